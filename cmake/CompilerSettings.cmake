@@ -1,0 +1,37 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+add_compile_options(-Wall -Wextra)
+
+if(FORM_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Declares one of the two shared libraries; each folder under src/ then adds its own sources to it.
+function(form_add_library name exported_as)
+    add_library(${name} SHARED)
+    add_library(zorvapp::${exported_as} ALIAS ${name})
+    set_target_properties(${name} PROPERTIES
+        EXPORT_NAME ${exported_as}
+        INSTALL_RPATH "$ORIGIN"
+        VISIBILITY_INLINES_HIDDEN ON)
+    target_compile_features(${name} PUBLIC cxx_std_20)
+    target_include_directories(${name} PUBLIC
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME}>)
+
+    # Nobody interposes our functions, so calls within a library go straight to them.
+    target_compile_options(${name} PRIVATE -fno-plt -fno-semantic-interposition)
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+    # The registries keep pointers into both libraries until the process ends.
+    target_link_options(${name} PRIVATE LINKER:-z,nodelete)
+    if(NOT FORM_SANITIZE)  # clang leaves the sanitizer runtime to the executable
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
+endfunction()
