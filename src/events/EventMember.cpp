@@ -1,0 +1,45 @@
+#include "events/EventMember.h"
+
+#include <boost/signals2/signal.hpp>
+
+#include "platform/framework/ReflectiveHandler.h"
+
+namespace kz::zero::meta {
+namespace {
+
+/// Presents a listener as a slot. Slots are copied, so the listener is shared.
+struct Reflectivizer {
+    void operator()(ModelElement const& owner, std::vector<Value> const& arguments) const {
+        handler->onEvent(owner, arguments);
+    }
+
+    std::shared_ptr<ReflectiveHandler> handler;
+};
+
+}  // namespace
+
+struct EventMember::Signal : boost::signals2::signal<void(ModelElement const&, std::vector<Value> const&)> {};
+
+EventMember::EventMember(Operation const& operation, ModelElement::Impl* owner) noexcept
+    : AbstractEvent(operation, owner) {}
+
+EventMember::~EventMember() = default;
+
+boost::signals2::connection EventMember::connect(std::unique_ptr<ReflectiveHandler> listener) {
+    if (!listener) return {};
+    if (!m_signal) {
+        auto signal = std::make_unique<Signal>();
+        noteListeners();
+        m_signal = std::move(signal);
+    }
+    return m_signal->connect(Reflectivizer{std::move(listener)});
+}
+
+void EventMember::deliver(ModelElement const& owner, std::vector<Value> const& arguments) const {
+    if (m_signal) (*m_signal)(owner, arguments);
+}
+
+// The signal itself stays: a listener that destroys the owner gets here in the middle of a delivery.
+void EventMember::disconnectAll() noexcept { m_signal->disconnect_all_slots(); }
+
+}  // namespace kz::zero::meta
