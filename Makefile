@@ -2,13 +2,17 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples benchmarks) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build test sanitize lint format clean configure-release configure-sanitize
+.PHONY: build test demo sanitize lint format clean configure-release configure-sanitize
 
 build: configure-release
 	cmake --build --preset release -j $(JOBS)
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+demo: configure-release
+	cmake --build --preset release -j $(JOBS) --target settings_form
+	build/release/bin/settings_form
 
 sanitize: configure-sanitize
 	cmake --build --preset sanitize -j $(JOBS)

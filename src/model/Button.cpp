@@ -1,0 +1,7 @@
+#include "model/Button.h"
+
+namespace zorvgui::internal::form::model {
+
+constinit PropertyTable const Button::Impl::table = describeProperties();
+
+}  // namespace zorvgui::internal::form::model

@@ -1,0 +1,7 @@
+#include "model/Checkbox.h"
+
+namespace zorvgui::internal::form::model {
+
+constinit PropertyTable const Checkbox::Impl::table = describeProperties();
+
+}  // namespace zorvgui::internal::form::model

@@ -1,0 +1,60 @@
+#include "collections/ElementSequence.h"
+#include "collections/UnorderedElementSet.h"
+#include "events/EventInvoker.h"
+#include "model/Classes.h"
+#include "package/TypeSupport.h"
+
+namespace zorvgui::internal::form::model {
+namespace {
+
+template <class X>
+std::unique_ptr<kz::zero::AbstractOwnedCollection> createCollection(ModelElement const& owner,
+                                                                    meta::Property const& property) {
+    auto const place = CollectionPlace::attachedTo(owner, property);
+    if (property->isOrdered()) return std::make_unique<kz::zero::ElementSequence<X>>(place, property->isUnique());
+    return std::make_unique<kz::zero::UnorderedElementSet<X>>(place);
+}
+
+template <class X>
+std::unique_ptr<ModelElement::Builder> createBuilder(kz::zero::Model const& model) {
+    return std::make_unique<typename X::Builder>(model);
+}
+
+template <class X>
+constexpr TypeSupport supportOf() {
+    if constexpr (X::isAbstract)
+        return {X::slot, &createCollection<X>};
+    else
+        return {X::slot, &createCollection<X>, &createBuilder<X>};
+}
+
+template <class... X>
+constexpr auto supportOf(ClassList<X...>) {
+    return std::array{supportOf<X>()...};
+}
+
+template <class Owner, class... Args>
+std::unique_ptr<meta::AbstractMethodInvoker> invokerOf(meta::Event<Owner, Args...> Owner::Impl::*member) {
+    return std::make_unique<meta::EventInvoker<Owner, Args...>>(member);
+}
+
+constexpr auto classes = supportOf(AllClasses());
+
+constexpr EventSupport events[] = {
+    {Slot::Button_fire, [] { return invokerOf(&Button::Impl::fire); }},
+    {Slot::Field_commit, [] { return invokerOf(&Field::Impl::commit); }},
+    {Slot::Field_validate, [] { return invokerOf(&Field::Impl::validate); }},
+    {Slot::Form_commit, [] { return invokerOf(&Form::Impl::commit); }},
+    {Slot::Form_cancel, [] { return invokerOf(&Form::Impl::cancel); }},
+    {Slot::Form_goTo, [] { return invokerOf(&Form::Impl::goTo); }},
+    {Slot::Widget_emphasize, [] { return invokerOf(&Widget::Impl::emphasize); }},
+    {Slot::Widget_linkFired, [] { return invokerOf(&Widget::Impl::linkFired); }},
+};
+
+}  // namespace
+
+std::span<TypeSupport const> classSupport() { return classes; }
+
+std::span<EventSupport const> eventSupport() { return events; }
+
+}  // namespace zorvgui::internal::form::model

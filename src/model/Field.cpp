@@ -1,0 +1,7 @@
+#include "model/Field.h"
+
+namespace zorvgui::internal::form::model {
+
+constinit PropertyTable const Field::Impl::table = describeProperties();
+
+}  // namespace zorvgui::internal::form::model

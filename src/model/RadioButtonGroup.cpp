@@ -1,0 +1,7 @@
+#include "model/RadioButtonGroup.h"
+
+namespace zorvgui::internal::form::model {
+
+constinit PropertyTable const RadioButtonGroup::Impl::table = describeProperties();
+
+}  // namespace zorvgui::internal::form::model

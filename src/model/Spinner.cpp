@@ -1,0 +1,7 @@
+#include "model/Spinner.h"
+
+namespace zorvgui::internal::form::model {
+
+constinit PropertyTable const Spinner::Impl::table = describeProperties();
+
+}  // namespace zorvgui::internal::form::model

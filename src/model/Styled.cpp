@@ -1,0 +1,7 @@
+#include "model/Styled.h"
+
+namespace zorvgui::internal::form::model {
+
+constinit PropertyTable const Styled::Impl::table = describeProperties();
+
+}  // namespace zorvgui::internal::form::model

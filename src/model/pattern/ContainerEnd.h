@@ -1,0 +1,53 @@
+#pragma once
+
+#include "events/Constrainable.h"
+#include "model/pattern/PropertyAccess.h"
+
+namespace zorvgui::internal::form::model {
+
+/// The untyped operations of the end of a containment that points from the child to its container.
+class ContainerEndAccess : public PropertyAccess {
+public:
+    /// Empty when the element is held through another property, or by a container that is no longer valid.
+    static ModelElement containerOf(Element const& child, meta::Property const& end) noexcept;
+    static void moveInto(Element& child, meta::Property const& end, ModelElement container);
+
+    bool has(Element const& owner) const final;
+    Value get(Element const& owner, AccessTag tag) const final;
+    void set(Element& owner, Value const& value, AccessTag tag) const final;
+    bool holds(Element const& owner, Value const& saved) const noexcept final;
+
+    void inverseAdd(Element& owner, ModelElement const& other) const final;
+    void inverseRemove(Element& owner, ModelElement const& other) const final;
+    void disassociate(Element& owner) const final;
+
+protected:
+    using PropertyAccess::PropertyAccess;
+    ~ContainerEndAccess() = default;
+};
+
+/// The opposite of a containment collection of class `Y`. It stores nothing: the framework's container record is its
+/// value, and the framework restores that on an undo.
+template <Slot S, class Y>
+struct ContainerEnd : PropertyFacts<S> {
+    using Type = Y;
+    using PropertyFacts<S>::property;
+
+    template <class Attachment>
+    using Descriptor = kz::zero::query::ConstrainableRelationWithAttachment<Y, Attachment>;
+
+    static Y get(Element const& child) { return Y::uncheckedCast(ContainerEndAccess::containerOf(child, property())); }
+    /// Does not test whether the container is still valid.
+    static bool has(Element const& child) { return child.containmentFeature() == property()->getOpposite(); }
+    static void set(Element& child, Y const& container) { ContainerEndAccess::moveInto(child, property(), container); }
+    static void basicSet(Element& child, Y const& container) {
+        child.basicSetContainer(container.get(), property()->getOpposite());
+    }
+
+    template <class Locator>
+    struct Access final : ContainerEndAccess {
+        constexpr Access() : ContainerEndAccess(PropertyFacts<S>(), Intake::Nothing) {}
+    };
+};
+
+}  // namespace zorvgui::internal::form::model

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "model/pattern/Attribute.h"
+
+namespace zorvgui::internal::form::model {
+
+/// An optional value that costs an element nothing while it is unset: the values of all elements stand
+/// in one table, keyed by the element's address.
+///
+/// The table is shared by all models and is not locked, so it serves one thread at a time. The element must call
+/// `forget` from its destructor.
+template <Slot S, class T>
+class SparseAttribute : public ValueProperty<S, boost::optional<T>> {
+public:
+    using Type = boost::optional<T>;
+    using Table = std::unordered_map<Element const*, Type>;
+
+    /// Both outlive every element, however late that is released.
+    static Table& table() noexcept {
+        static kz::zero::NeverDestroyed<Table> const values;
+        return *values;
+    }
+    static Type const& unset() noexcept {
+        static kz::zero::NeverDestroyed<Type> const nothing;
+        return *nothing;
+    }
+
+    /// The reference is good until the value changes.
+    static Type const& get(Element const& owner) noexcept {
+        auto const entry = table().find(&owner);
+        return entry == table().end() ? unset() : entry->second;
+    }
+
+    static bool has(Element const& owner) noexcept { return table().contains(&owner); }
+
+    static void set(Element& owner, Type const& value) {
+        changeValue(owner, SparseAttribute::index, get(owner), value,
+                    [&](Type&& next) { store(owner, std::move(next)); });
+    }
+
+    static void store(Element const& owner, Type&& value) {
+        if (value)
+            table().insert_or_assign(&owner, std::move(value));
+        else
+            forget(owner);
+    }
+
+    static void forget(Element const& owner) noexcept { table().erase(&owner); }
+
+    static SavedProperty save(Element const& owner) { return {{}, std::make_unique<Saved>(owner)}; }
+
+private:
+    /// Keeps the old value in a table of its own, so that an undo can move the entry back instead of allocating one.
+    class Saved final : public kz::zero::SavedState {
+    public:
+        explicit Saved(Element const& owner) : m_owner(owner) {
+            if (has(owner)) m_entry.emplace(&owner, get(owner));
+        }
+
+        void restore() noexcept override {
+            forget(m_owner);
+            table().merge(m_entry);
+        }
+
+        bool isUnchanged() const noexcept override { return old() == get(m_owner); }
+        Value getOldValue() override { return SparseAttribute::toValue(old()); }
+
+    private:
+        Type const& old() const noexcept { return m_entry.empty() ? unset() : m_entry.begin()->second; }
+
+        Element const& m_owner;
+        Table m_entry;
+    };
+};
+
+}  // namespace zorvgui::internal::form::model
