@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples benchmarks) -name '*.h' -o -name '*.cpp')
 
-.PHONY: build test demo sanitize lint format clean configure-release configure-sanitize
+.PHONY: build test demo bench sanitize lint format clean configure-release configure-sanitize
 
 build: configure-release
 	cmake --build --preset release -j $(JOBS)
@@ -13,6 +13,10 @@ test: build
 demo: configure-release
 	cmake --build --preset release -j $(JOBS) --target settings_form
 	build/release/bin/settings_form
+
+bench: configure-release
+	cmake --build --preset release -j $(JOBS) --target form_benchmark
+	build/release/bin/form_benchmark
 
 sanitize: configure-sanitize
 	cmake --build --preset sanitize -j $(JOBS)

@@ -1,0 +1,207 @@
+// What the everyday operations cost, through the public API of the shared library and with one observer on the model.
+// Each benchmark reports one counter, `ns` per operation or `bytes` per button, and checks its result.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include "FormModel.h"
+
+namespace {
+
+using namespace zorvgui::internal::form::model;
+
+constexpr long largePanel = 100'000;
+constexpr long hotButtons = 64;  ///< few enough to stay in the cache while single operations cycle over them
+constexpr long moves = 1'000;
+constexpr long recordedChanges = 10'000;
+
+void require(bool condition, char const* what) {
+    if (condition) return;
+    std::fprintf(stderr, "wrong result: %s\n", what);
+    std::exit(1);
+}
+
+double nsPer(long operations, auto body) {
+    auto const start = std::chrono::steady_clock::now();
+    body();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / operations;
+}
+
+double heapBytes() {
+    auto const heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+struct Counter : kz::zero::ModelObserver {
+    using ModelObserver::ModelObserver;
+
+    void onCreated(ModelElement const&) override { ++created; }
+    void onDestroyed(ModelElement const&) override { ++destroyed; }
+    void onChanged(ModelElement const&, meta::Property const&, Element::Storage const&) override { ++calls; }
+
+    long created = 0;
+    long destroyed = 0;
+    long calls = 0;  ///< of `onChanged` and of the listeners
+};
+
+/// A model with one panel of buttons.
+struct Tree {
+    explicit Tree(long buttons) { grow(buttons); }
+
+    void grow(long buttons) {
+        auto transaction = model->beginTransaction();
+        for (long i = 0; i < buttons; ++i) panel->createIntoChildren(Button::Builder().setText(u"Apply changes"));
+        transaction.commit();
+        heard.calls = 0;
+    }
+
+    /// Gives every button a listener.
+    std::vector<Button> listenToAll() {
+        std::vector<Button> buttons;
+        for (Widget const& child : *panel->getChildren()) {
+            buttons.push_back(Button::cast(child));
+            buttons.back()->fire.connect(meta::makeHandler([this](auto const&, auto const&) { ++heard.calls; }));
+        }
+        return buttons;
+    }
+
+    long countEnabled() const {
+        long count = 0;
+        for (Widget const& child : *panel->getChildren()) count += child->getEnabled();
+        return count;
+    }
+
+    kz::zero::Model model = kz::zero::Model::create();
+    Panel panel = Panel::create(model);
+    Counter heard{model};
+};
+
+/// Times `operation(target, value)` over the targets of the hot buttons; `value` flips every round.
+double timeHot(Tree& tree, auto const& targets, long rounds, long callsEach, auto operation) {
+    double const ns = nsPer(rounds * hotButtons, [&] {
+        for (long round = 0; round < rounds; ++round)
+            for (auto const& target : targets) operation(target, (round & 1) != 0);
+    });
+    require(tree.heard.calls == rounds * hotButtons * callsEach, "number of notifications");
+    return ns;
+}
+
+double get() {
+    Tree tree(hotButtons);
+    return timeHot(tree, tree.listenToAll(), 500'000, 0,
+                   [](Button const& button, bool) { benchmark::DoNotOptimize(button->getEnabled()); });
+}
+
+double setUndoable() {
+    Tree tree(hotButtons);
+    return timeHot(tree, tree.listenToAll(), 20'000, 1,
+                   [](Button const& button, bool value) { button->setEnabled(value); });
+}
+
+double setReflective() {
+    Tree tree(hotButtons);
+    meta::Property const enabled = Button::metaClass()->findProperty(u"Enabled");
+    return timeHot(tree, tree.listenToAll(), 50'000, 1, [&](Button const& button, bool value) {
+        button->setPropertyValue(enabled, Value::createPrimitiveValue(enabled, value));
+    });
+}
+
+double event() {
+    Tree tree(hotButtons);
+    meta::Operation const fire = Button::metaClass()->findOperation(u"fire");
+    std::vector const arguments{Value::of(ResultHolder::create(tree.model))};
+    return timeHot(tree, tree.listenToAll(), 50'000, 1,
+                   [&](Button const& button, bool) { button->invoke(fire, arguments); });
+}
+
+double create() {
+    Tree tree(0);
+    double const ns = nsPer(largePanel, [&] { tree.grow(largePanel); });
+    require(tree.model->size() == largePanel + 1 && tree.heard.created == largePanel, "create");
+    return ns;
+}
+
+double traverse() {
+    constexpr long passes = 20;
+    Tree tree(largePanel);
+    return nsPer(passes * largePanel, [&] {
+        for (long pass = 0; pass < passes; ++pass) {
+            benchmark::ClobberMemory();
+            require(tree.countEnabled() == largePanel, "traverse");
+        }
+    });
+}
+
+double move() {
+    Tree tree(largePanel);
+    Panel const target = Panel::create(tree.model);
+    auto const& children = *tree.panel->getChildren();
+    double const ns = nsPer(moves, [&] {
+        auto transaction = tree.model->beginTransaction();
+        for (long i = 0; i < moves; ++i) children[children.size() - 1]->setParent(target);
+        transaction.commit();
+    });
+    require(tree.countEnabled() == largePanel - moves && target->getChildren()->size() == moves, "move");
+    return ns;
+}
+
+double rollback() {
+    Tree tree(recordedChanges);
+    auto const buttons = tree.listenToAll();
+    double const ns = nsPer(recordedChanges, [&] {
+        auto const abandoned = tree.model->beginTransaction();
+        for (Button const& button : buttons) button->setEnabled(false);
+    });
+    require(tree.countEnabled() == recordedChanges && tree.heard.calls == 0, "rollback");
+    return ns;
+}
+
+double destroy() {
+    Tree tree(largePanel);
+    double const ns = nsPer(largePanel, [&] { std::exchange(tree.panel, {})->destroy(); });
+    require(tree.model->size() == 0 && tree.heard.destroyed == largePanel + 1, "destroy");
+    return ns;
+}
+
+double bytes() {
+    Tree tree(0);
+    double const before = heapBytes();
+    tree.grow(largePanel);
+    return (heapBytes() - before) / largePanel;
+}
+
+/// A sample times itself, so each repetition takes one that warms up and one that counts.
+void add(char const* name, double (*sample)(), char const* counter = "ns") {
+    auto const run = [=](benchmark::State& state) {
+        sample();
+        for (auto _ : state) state.counters[counter] = sample();
+    };
+    benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Freed memory stays in the process; otherwise `create` would mostly measure the kernel's page faults.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    add("get", get);
+    add("set_undoable", setUndoable);
+    add("set_reflective", setReflective);
+    add("create", create);
+    add("traverse", traverse);
+    add("move", move);
+    add("rollback", rollback);
+    add("event", event);
+    add("destroy", destroy);
+    add("bytes", bytes, "bytes");
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
