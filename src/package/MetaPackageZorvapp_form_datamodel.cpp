@@ -24,6 +24,11 @@ meta::NamedElement MetaPackageZorvapp_form_datamodel::operator[](Slot slot) cons
     return std::visit([](meta::NamedElement object) { return object; }, m_slots.at(static_cast<std::size_t>(slot)));
 }
 
+MetaPackageZorvapp_form_datamodel const& MetaPackageZorvapp_form_datamodel::build() {
+    static kz::zero::NeverDestroyed<MetaPackageZorvapp_form_datamodel> const package;
+    return *package;
+}
+
 void MetaPackageZorvapp_form_datamodel::initialize() {
     // Before the lock is taken: a thread that is building that package waits for the lock itself.
     MetaPackageZorvapp_utils_datamodel::getInstance();

@@ -22,8 +22,8 @@ class MetaPackageZorvapp_form_datamodel : meta::AbstractMetaPackage {
 public:
     /// The first call builds the meta-model. If that fails it leaves nothing behind, and the next call starts again.
     static MetaPackageZorvapp_form_datamodel const& getInstance() {
-        static kz::zero::NeverDestroyed<MetaPackageZorvapp_form_datamodel> const package;
-        return *package;
+        static auto const& package = build();
+        return package;
     }
 
     /// The meta-object in a slot; `Kind` is its exact handle class, such as `meta::Property`.
@@ -43,6 +43,7 @@ private:
 
     MetaPackageZorvapp_form_datamodel() { initialize(); }
 
+    static MetaPackageZorvapp_form_datamodel const& build();
     void initialize();
     void instantiatePackages();
     void instantiate_zorvgui_internal_form_model();
@@ -62,7 +63,7 @@ private:
 
 /// Short for the meta-object in a slot of the package object.
 template <class Kind>
-Kind const& metaObject(Slot slot) {
+inline Kind const& metaObject(Slot slot) {
     return MetaPackageZorvapp_form_datamodel::getInstance().get<Kind>(slot);
 }
 

@@ -115,7 +115,7 @@ constexpr R const* rowUpTo(R const (&table)[N], Slot slot) {
 }
 
 /// The value of a literal such as "1.5".
-consteval double decimalValue(std::u16string_view literal) {
+constexpr double decimalValue(std::u16string_view literal) {
     double digits = 0;
     double divisor = 1;
     for (std::size_t i = 0; i < literal.size(); ++i) {

@@ -39,7 +39,7 @@ public:
         return Value::createValue(datatype(), changed);
     }
 
-    Value createEmptyOptionalValue() const override { return Value::createValue(datatype(), boost::optional<X>()); }
+    Value createEmptyOptionalValue() const override { return Value::absent(datatype()); }
     Value createDefaultValue() const override { return Value::createValue(datatype(), X()); }
 
     Value combineAsUnmanagedSequenceValue(meta::Type const& type, std::vector<Value> const& values) const override {

@@ -23,9 +23,7 @@ public:
         return parseValue(text, type);
     }
 
-    Value createEmptyOptionalValue(Type const& type) const final {
-        return Value::createValue(type, boost::optional<E>());
-    }
+    Value createEmptyOptionalValue(Type const& type) const final { return Value::absent(type); }
 
     /// The value 0, whether or not a literal has it.
     Value createDefaultValue(Type const& type) const final { return Value::createValue(type, E()); }

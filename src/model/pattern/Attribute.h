@@ -27,9 +27,11 @@ constexpr T defaultValueOf() {
     } else if constexpr (std::is_same_v<T, bool>) {
         return row.defaultLiteral == u"true";
     } else if constexpr (std::is_enum_v<T>) {
-        return T(tables::literalValue(row.type.slot, row.defaultLiteral));
+        constexpr auto value = tables::literalValue(row.type.slot, row.defaultLiteral);
+        return T(value);
     } else {
-        return tables::decimalValue(row.defaultLiteral);
+        constexpr T value = tables::decimalValue(row.defaultLiteral);
+        return value;
     }
 }
 
@@ -107,7 +109,7 @@ public:
 
     /// Stores, and nothing more.
     void store(Element const&, T&& value) noexcept { m_value = std::move(value); }
-    SavedProperty save(Element const&) const { return {this->toValue(m_value)}; }
+    SavedProperty save(Element const&) const { return {Value::createUntested({}, m_value)}; }
 
 private:
     T m_value = defaultValueOf<T, S>();

@@ -26,7 +26,7 @@ struct PropertyFacts {
 
 /// One property in a snapshot: a value, or the state of a store that is more than one value.
 struct SavedProperty {
-    Value value;
+    Value value;  ///< it may lack its type, which is looked up only for an observer who asks
     std::unique_ptr<kz::zero::SavedState> state = {};
 };
 

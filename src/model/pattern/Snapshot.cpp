@@ -18,9 +18,12 @@ void Snapshot::revertUnchanged(Element* element) noexcept {
 }
 
 Value Snapshot::getOldValue(meta::Property const& property, AccessTag tag) const {
-    for (Entry const& entry : m_entries)
-        if (isChanged(entry.access->index) && entry.access->property() == property)
-            return entry.state ? entry.state->getOldValue() : entry.value;
+    for (Entry const& entry : m_entries) {
+        if (!isChanged(entry.access->index) || entry.access->property() != property) continue;
+        Value old = entry.state ? entry.state->getOldValue() : entry.value;
+        if (old.type.isEmpty()) old.type = property->getType();
+        return old;
+    }
     return Storage::getOldValue(property, tag);
 }
 

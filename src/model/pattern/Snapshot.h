@@ -14,7 +14,12 @@ public:
     explicit Snapshot(Element const& element) noexcept : Storage(element) {}
 
     /// The framework asks once per property.
-    void save(PropertyAccess const& access) { m_entries.emplace_back(access, *getElement()); }
+    void save(PropertyAccess const& access) {
+        // Made first: `emplace_back` would leave the earlier entries moved from if this failed while the vector grew.
+        Entry entry{access.save(*getElement()), &access};
+        m_entries.push_back(std::move(entry));
+    }
+
     void restore() noexcept;
 
     void revertUnchanged(Element* element) noexcept override;
@@ -22,8 +27,6 @@ public:
 
 private:
     struct Entry : SavedProperty {
-        Entry(PropertyAccess const& saved, Element const& owner) : SavedProperty(saved.save(owner)), access(&saved) {}
-
         PropertyAccess const* access;
     };
 

@@ -143,9 +143,7 @@ void Impl::saveContainer() const {
     if (Storage* const storage = snapshot()) storage->setOldContainer(m_container, m_containmentFeature);
 }
 
-void Impl::endRecording() noexcept {
-    m_snapshot = nullptr;
-    if (!m_extras) return;
+void Impl::forgetSavedAttachments() noexcept {
     for (auto& attachment : m_extras->attachments) attachment.saved.reset();
 }
 

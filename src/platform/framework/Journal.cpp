@@ -1,7 +1,5 @@
 #include "platform/framework/Journal.h"
 
-#include <algorithm>
-
 namespace kz::zero {
 namespace {
 
@@ -102,20 +100,6 @@ void Journal::undo() noexcept {
         created.element->expire();
     }
     for (Created const& created : m_created) created.element->dropListeners();
-}
-
-bool Journal::isWorthKeeping() const noexcept {
-    constexpr std::size_t small = 256;
-    return std::max({m_snapshots.capacity(), m_created.capacity(), m_destroyed.capacity(), m_events.capacity()}) <=
-           small;
-}
-
-void Journal::clear() noexcept {
-    m_events.clear();
-    m_snapshots.clear();
-    m_created.clear();
-    m_destroyed.clear();
-    m_doomed = false;
 }
 
 }  // namespace kz::zero

@@ -19,8 +19,6 @@ public:
 
     explicit Journal(Model::Impl& model) noexcept : m_model(model) {}
 
-    Model::Impl& model() const noexcept { return m_model; }
-
     /// One more transaction joins; the result is its mark for `doomIfChangedSince`.
     std::uint64_t enter() noexcept {
         ++m_depth;
@@ -44,8 +42,17 @@ public:
     void undo() noexcept;
 
     /// False when a large transaction has grown the lists beyond what small ones need.
-    bool isWorthKeeping() const noexcept;
-    void clear() noexcept;
+    bool isWorthKeeping() const noexcept {
+        return m_snapshots.size() + m_created.size() + m_destroyed.size() + m_events.size() <= 256;
+    }
+
+    void clear() noexcept {
+        m_events.clear();
+        m_snapshots.clear();
+        m_created.clear();
+        m_destroyed.clear();
+        m_doomed = false;
+    }
 
 private:
     struct Created {

@@ -115,22 +115,4 @@ ProxyId ModelElement::Impl::getPersistentProxyId(bool withinOwnModel) const {
             boost::make_optional(!withinOwnModel, idOfModel(m_modelSerial))};
 }
 
-Journal& Model::Impl::openJournal() {
-    if (m_frozen) reportException<kz0::messages::InvalidValue>();
-    if (!m_journal) m_journal = m_spareJournal ? std::move(m_spareJournal) : std::make_unique<Journal>(*this);
-    return *m_journal;
-}
-
-auto Model::Impl::closeJournal() noexcept -> std::unique_ptr<Journal, Recycle> {
-    return std::unique_ptr<Journal, Recycle>(m_journal.release());
-}
-
-void Model::Impl::Recycle::operator()(Journal* used) const noexcept {
-    std::unique_ptr<Journal> journal(used);
-    if (!journal->isWorthKeeping()) return;
-    journal->clear();
-    Impl& model = journal->model();
-    model.m_spareJournal = std::move(journal);
-}
-
 }  // namespace kz::zero

@@ -50,15 +50,8 @@ private:
     friend ModelObserver;
     friend Transaction;
 
-    /// Hands a journal that has done its work back for the next transaction.
-    struct Recycle {
-        void operator()(Journal* journal) const noexcept;
-    };
-
     /// The record of the open transaction; null when there is none.
     Journal* journal() const noexcept { return m_journal.get(); }
-    Journal& openJournal();
-    std::unique_ptr<Journal, Recycle> closeJournal() noexcept;
 
     std::uint64_t const m_serial;
     ElementIndex m_elements;

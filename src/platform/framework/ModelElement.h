@@ -186,7 +186,11 @@ private:
     /// Null when nothing is to be recorded.
     Storage* snapshot() const;
     void saveContainer() const;
-    void endRecording() noexcept;
+    void endRecording() noexcept {
+        m_snapshot = nullptr;
+        if (m_extras) forgetSavedAttachments();
+    }
+    void forgetSavedAttachments() noexcept;
 
     void becomeProxy(ProxyId id);
     void destroyWithContents();

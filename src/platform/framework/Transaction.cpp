@@ -5,7 +5,32 @@
 
 namespace kz::zero {
 
-Transaction::Transaction(Model::Impl& model) : m_model(&model), m_changesAtStart(model.openJournal().enter()) {}
+/// Takes the journal from its model when the outermost transaction ends, and afterwards gives it back as the spare, so
+/// that the next transaction need not allocate one.
+class Transaction::Closing {
+public:
+    explicit Closing(Model::Impl& model) noexcept : m_model(model), m_journal(std::move(model.m_journal)) {}
+
+    ~Closing() {
+        if (!m_journal->isWorthKeeping()) return;
+        m_journal->clear();
+        m_model.m_spareJournal = std::move(m_journal);
+    }
+
+    Journal* operator->() const noexcept { return m_journal.get(); }
+
+private:
+    Model::Impl& m_model;
+    std::unique_ptr<Journal> m_journal;
+};
+
+Transaction::Transaction(Model::Impl& model) {
+    if (model.m_frozen) reportException<kz0::messages::InvalidValue>();
+    if (!model.m_journal) model.m_journal.swap(model.m_spareJournal);
+    if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
+    m_model = Model(&model);
+    m_changesAtStart = model.m_journal->enter();
+}
 
 void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation) {
     if (!m_model || !invocation) reportException<kz0::messages::InvalidValue>();
@@ -17,7 +42,7 @@ void Transaction::commit() {
     Model const model = std::move(m_model);  // an observer may drop every other handle
     if (!model->journal()->leave()) return;
 
-    auto const journal = model->closeJournal();
+    Closing const journal(*model);
     if (journal->isDoomed()) {
         journal->undo();
         reportException<kz0::messages::TransactionUndone>();
@@ -28,7 +53,7 @@ void Transaction::commit() {
 void Transaction::abandon() noexcept {
     Journal& journal = *m_model->journal();
     if (journal.leave())
-        m_model->closeJournal()->undo();
+        Closing(*m_model)->undo();
     else
         journal.doomIfChangedSince(m_changesAtStart);
 }

@@ -32,6 +32,8 @@ public:
     void commit();
 
 private:
+    class Closing;
+
     void abandon() noexcept;
 
     Model m_model;  ///< empty once the transaction has ended

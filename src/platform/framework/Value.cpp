@@ -49,14 +49,14 @@ meta::Type const& Value::declaredType(meta::Property const& described) {
 Value Value::absentValueOf(meta::Property const& described) {
     meta::Type const& declared = declaredType(described);
     if (described->getLower() != 0) reportException<kz0::messages::InvalidValue>();
-    return Value(ValueMeta(declared, ValueFlags::Optional));
+    return absent(declared);
 }
 
 Value Value::ofElement(ModelElement element, meta::Type const& typeWhenFalse) {
     return element ? Value(element->getMetaClass(), element) : Value(typeWhenFalse, element);
 }
 
-bool Value::isOfType(std::string_view name) const noexcept { return type && type->isRegisteredAs(name); }
+bool Value::isOfRegisteredType(std::string_view name) const noexcept { return type && type->isRegisteredAs(name); }
 
 bool Value::isElementOf(meta::Class const& expected) const noexcept {
     return kind <= ValueFlags::Single && type && type->conformsTo(expected);

@@ -74,7 +74,7 @@ public:
     /// No type and no payload.
     Value() noexcept {}
 
-    /// A value without payload; with `ValueFlags::Optional`, the absent value of a type.
+    /// A value without payload.
     explicit Value(ValueMeta description) noexcept : ValueMeta(std::move(description)) {}
 
     /// Holds a copy of `value`. Whether that fits `valueType` is tested when it is read.
@@ -101,6 +101,11 @@ public:
     }
     ~Value() { dropPayload(); }
 
+    /// What an optional property of the type gives while it is unset.
+    static Value absent(meta::Type const& valueType) noexcept {
+        return Value(ValueMeta(valueType, ValueFlags::Optional));
+    }
+
     /// `value` with the meta type that belongs to `T`.
     template <class T>
     static Value of(T const& value) {
@@ -113,7 +118,14 @@ public:
 
     /// A tested value of `valueType`, from a scalar, an optional, a `std::vector` or a `std::set`.
     template <class T>
-    static Value createValue(meta::Type const& valueType, T const& value);
+    static Value createValue(meta::Type const& valueType, T const& value) {
+        Value result = createUntested(valueType, value);
+        if (result.data()) result.checkCompatible<T>();
+        return result;
+    }
+
+    template <class T>
+    static Value createUntested(meta::Type const& valueType, T const& value);
 
     /// The value of a property that is not typed by a class. Only an optional property may be given an empty optional.
     template <class T>
@@ -219,7 +231,15 @@ private:
     static Value absentValueOf(meta::Property const& described);
     static Value ofElement(ModelElement element, meta::Type const& typeWhenFalse);
 
-    bool isOfType(std::string_view name) const noexcept;
+    template <class T>
+    bool isOfType() const noexcept {
+        if constexpr (requires { ValueTraits<T>::standardType; })
+            return !type.isEmpty() && type == ValueTraits<T>::standardType;
+        else
+            return isOfRegisteredType(ValueTraits<T>::name);
+    }
+
+    bool isOfRegisteredType(std::string_view name) const noexcept;
     bool isElementOf(meta::Class const& expected) const noexcept;
     Value toNative() const;
 
@@ -270,9 +290,11 @@ private:
 };
 
 template <class T>
-Value Value::createValue(meta::Type const& valueType, T const& value) {
+Value Value::createUntested(meta::Type const& valueType, T const& value) {
     using Shape = internal::ShapeOf<T>;
-    Value result(ValueMeta(valueType, Shape::kind));
+    Value result;
+    result.type = valueType;
+    result.kind = Shape::kind;
     if constexpr (Shape::isOptional) {
         if (!value) return result;
         result.kind = ValueFlags::Single;
@@ -281,7 +303,6 @@ Value Value::createValue(meta::Type const& valueType, T const& value) {
         result.store(value);
         if constexpr (Shape::isContainer) result.setUnmanaged();
     }
-    result.checkCompatible<T>();
     return result;
 }
 
@@ -291,12 +312,12 @@ bool Value::isCompatible() const {
     if constexpr (ElementHandle<T>)
         return isElementOf(T::metaClass());
     else if constexpr (Shape::isOptional)
-        return kind <= ValueFlags::Single && isOfType(ValueTraits<typename Shape::Item>::name);
+        return kind <= ValueFlags::Single && isOfType<typename Shape::Item>();
     else if constexpr (Shape::isContainer)
-        return kind == Shape::kind && !managed && isOfType(ValueTraits<typename Shape::Item>::name);
+        return kind == Shape::kind && !managed && isOfType<typename Shape::Item>();
     else
         return kind == ValueFlags::Single &&
-               (isOfType(ValueTraits<T>::name) || (internal::PlainInteger<T> && internal::isEnumType(type)));
+               (isOfType<T>() || (internal::PlainInteger<T> && internal::isEnumType(type)));
 }
 
 template <class T>

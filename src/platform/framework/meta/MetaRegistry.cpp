@@ -69,15 +69,12 @@ MetaRegistry::MetaRegistry() : m_model(Model::create()), m_freezer(m_model) {
 }
 
 void MetaRegistry::createBuiltins() {
-    auto const addPrimitive = [this]<class T>(Type& standard, ValueTraits<T> traits) {
-        standard = create<PrimitiveType>(fl::i18n::utf8_to_ustring(traits.name));
-        registerType(standard, nullptr, nullptr);
+    auto const addPrimitives = [this](auto... traits) {
+        (registerType(traits.standardType = create<PrimitiveType>(fl::i18n::utf8_to_ustring(traits.name)), {}, {}),
+         ...);
     };
-    addPrimitive(StandardTypes::booleanMeta, ValueTraits<bool>());
-    addPrimitive(StandardTypes::stringMeta, ValueTraits<std::u16string>());
-    addPrimitive(StandardTypes::realMeta, ValueTraits<double>());
-    addPrimitive(StandardTypes::integerMeta, ValueTraits<int>());
-    addPrimitive(StandardTypes::unlimitedNaturalMeta, ValueTraits<unsigned>());
+    addPrimitives(ValueTraits<bool>(), ValueTraits<std::u16string>(), ValueTraits<double>(), ValueTraits<int>(),
+                  ValueTraits<unsigned>());
 
     auto const zeroPackage = create<Package>(u"zero");
     zeroPackage->setParentPackage(create<Package>(u"kz"));

@@ -13,15 +13,6 @@
 
 namespace kz::zero::meta {
 
-/// The primitive types. They are filled when the registry is made.
-struct StandardTypes {
-    static Type booleanMeta;
-    static Type stringMeta;
-    static Type realMeta;
-    static Type integerMeta;
-    static Type unlimitedNaturalMeta;
-};
-
 /// The one place where the meta-objects of the process live and are found. It is made on first use and never destroyed.
 class MetaRegistry {
 public:

@@ -1,0 +1,176 @@
+#include <optional>
+#include <thread>
+
+#include "support/ModelFixture.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Transactions : public ModelFixture {
+protected:
+    Transactions() {
+        panel->getChildren()->add(button);
+        recorder.take();
+    }
+
+    Panel const panel = make<Panel>();
+    Button const button = make<Button>();
+};
+
+TEST_F(Transactions, OnlyTheOutermostCommitReportsAndTheFirstOldValueWins) {
+    std::vector<std::u16string> oldTexts;
+    OnChange const observer(model, [&](auto const&, meta::Property const& property, Element::Storage const& before) {
+        oldTexts.push_back(before.getOldValue(property).getValue<std::u16string>());
+        EXPECT_RAISES("InvalidValue", before.getOldValue(WidgetProperties::Enabled::property()));
+    });
+    button->setText(u"first");
+
+    auto transaction = model->beginTransaction();
+    button->setText(u"second");
+    button->setText(u"third");
+    button->setEnabled(false);
+    button->setEnabled(true);
+    make<Label>()->setVisible(false);
+    make<Heading>()->destroy();
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Text"));
+    transaction.commit();
+
+    EXPECT_THAT(recorder.take(), ElementsAre("+Label", "Button.Text"));
+    EXPECT_THAT(oldTexts, ElementsAre(u"", u"first"));
+    EXPECT_RAISES("InvalidValue", transaction.commit());
+}
+
+TEST_F(Transactions, AnUndoRevivesTheSameObjectAndFreesTheUuidsOfNewOnes) {
+    Label usurper;
+    Panel adopter;
+    abandon([&] {
+        adopter = make<Panel>();
+        panel->setParent(adopter);
+        button->destroy();
+        usurper = Label::create(model, button->getUuid());
+    });
+
+    EXPECT_FALSE(usurper || adopter);
+    EXPECT_EQ(model->findElement(button->getUuid()), button);
+    EXPECT_EQ(button->getParent(), panel);
+    EXPECT_TRUE(panel && panel->isTopLevel());
+    EXPECT_EQ(model->size(), 2u);
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Transactions, AnAbandonedInnerOneDoomsTheOuterOnlyIfItChangedSomething) {
+    std::function<void()> const changes[] = {[&] { button->setText(u"saved already"); }, [&] { make<Label>(); }};
+    for (auto const& change : changes) {
+        auto outer = model->beginTransaction();
+        button->setText(u"outer");
+        abandon(change);
+        EXPECT_RAISES("TransactionUndone", outer.commit());
+        EXPECT_EQ(button->getText(), u"");
+        EXPECT_THAT(recorder.take(), IsEmpty());
+    }
+
+    auto outer = model->beginTransaction();
+    button->setText(u"outer");
+    abandon([&] { button->setText(u"outer"); });
+    EXPECT_RAISES("UniquenessConstraint", Label::create(model, button->getUuid()));
+    outer.commit();
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Text"));
+}
+
+TEST_F(Transactions, ObserversMayEditComeAndGoDuringAReport) {
+    std::optional<Recorder> leaving;
+    std::optional<Recorder> arriving;
+    OnChange const editor(model, [&](auto const&, meta::Property const& property, auto const&) {
+        if (nameOf(property) != "Text") return;
+        leaving.reset();
+        panel->destroy();
+        arriving.emplace(model);
+    });
+    leaving.emplace(model);
+
+    button->setText(u"go");
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Text", "-Button", "-Panel"));
+    EXPECT_THAT(arriving->take(), IsEmpty());
+}
+
+TEST_F(Transactions, AnObserverThatThrowsCostsNobodyElseAnything) {
+    OnChange const thrower(model, [](auto const&, meta::Property const& property, auto const&) {
+        throw std::runtime_error(nameOf(property));
+    });
+    Recorder later(model);
+    bool heard = false;
+    button->fire.connect(meta::makeHandler([&](auto const&, auto const&) { heard = true; }));
+
+    auto transaction = model->beginTransaction();
+    button->setEnabled(false);
+    button->setText(u"stands");
+    button->invoke(button->fire.getOperation(), {Value::of(ResultHolder())});
+    EXPECT_THAT([&] { transaction.commit(); }, testing::ThrowsMessage<std::runtime_error>("Enabled"));
+
+    EXPECT_EQ(button->getText(), u"stands");
+    EXPECT_THAT(later.take(), ElementsAre("Button.Enabled", "Button.Text"));
+    EXPECT_TRUE(heard);
+    EXPECT_FALSE(model->isInTransaction());
+}
+
+using Lifetimes = Transactions;
+
+TEST_F(Lifetimes, HandlesThatOutliveTheirModelStaySafe) {
+    button->setText(u"kept");
+    // This listener holds its own element: only the end of the model can part them.
+    auto const connection = button->fire.connect(meta::makeHandler([self = button](auto const&, auto const&) {}));
+    model = {};
+
+    EXPECT_FALSE(button || panel || connection.connected());
+    EXPECT_EQ(Button(button)->getText(), u"kept");
+    EXPECT_FALSE(button->getModel() || button->getParent() || panel->hasChildren());
+    EXPECT_TRUE(button->getMetadata()->empty());
+    EXPECT_RAISES("InvalidValue", button->setText(u"changed"));
+    EXPECT_RAISES("InvalidValue", panel->getChildren()->clear());
+    EXPECT_RAISES("InvalidValue", panel->createIntoChildren(Label::Builder()));
+    button->destroy();
+    EXPECT_EQ(button->referenceCount(), 1u);
+}
+
+TEST_F(Lifetimes, AnObserverMayDropTheLastHandleOfTheModel) {
+    OnChange const dropper(model, [&](auto const&...) { model = {}; });
+    Recorder later(model);
+    button->setText(u"last");
+    EXPECT_THAT(later.take(), ElementsAre("Button.Text"));
+    EXPECT_FALSE(button);
+}
+
+TEST_F(Lifetimes, AChildLeftBehindByAStorageOperationDoesNotDangle) {
+    Button const orphan = make<Button>();
+    {
+        Panel const gone = make<Panel>();
+        gone->getChildren()->add(orphan);
+        gone->getChildren()->basicClear();
+        gone->destroy();
+    }
+    EXPECT_TRUE(orphan->hasParent());
+    EXPECT_FALSE(orphan->getParent());
+    orphan->setParent(panel);
+    EXPECT_EQ(orphan->getParent(), panel);
+}
+
+TEST(Threads, EachMayUseAModelOfItsOwn) {
+    auto const work = [] {
+        for (int round = 0; round < 200; ++round) {
+            auto const model = Model::create();
+            Recorder recorder(model);
+            Panel const panel = Panel::Builder(model).addChildren(Spinner::Builder().setMin(round)).create();
+            panel->setPropertyValue(PanelProperties::FieldLabelPosition::property(), Value::of(LabelPosition::TOP));
+            panel->destroy();
+            EXPECT_THAT(recorder.take(),
+                        ElementsAre("+Panel", "+Spinner", "Panel.FieldLabelPosition", "-Spinner", "-Panel"));
+        }
+    };
+    std::jthread const threads[] = {std::jthread(work), std::jthread(work), std::jthread(work)};
+}
+
+}  // namespace
+}  // namespace test

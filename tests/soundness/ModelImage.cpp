@@ -1,0 +1,98 @@
+#include "ModelImage.h"
+
+#include <algorithm>
+
+#include "platform/framework/AbstractPrimitiveCollection.h"
+#include "platform/framework/ReferenceCollection.h"
+#include "platform/framework/meta/Class.h"
+
+namespace test {
+
+using namespace kz::zero;
+
+namespace {
+
+Value stored(ModelElement const& element, meta::Property const& property) {
+    return element->getPropertyValue(property, ModelElement::Impl::ReflectionPrivateTag::NO_PROXY_RESOLVE);
+}
+
+ReferenceCollection* referencesIn(Value const& value) {
+    return dynamic_cast<ReferenceCollection*>(value.viewedCollection());
+}
+
+GenericMapInterface* mapIn(Value const& value) {
+    auto const* const references = referencesIn(value);
+    return references ? dynamic_cast<GenericMapInterface*>(references->getGenericInterface()) : nullptr;
+}
+
+std::vector<ModelElement> elementsIn(Value const& value) {
+    if (auto const* const references = referencesIn(value)) return references->getAllValuesAndProxies();
+    ModelElement const single = value.getValue<ModelElement>();
+    return single.isEmpty() ? std::vector<ModelElement>() : std::vector{single};
+}
+
+std::string findBreachAbove(ModelElement const& element, std::size_t modelSize) {
+    std::size_t depth = 0;
+    for (ModelElement above = element->container(); !above.isEmpty(); above = above->container())
+        if (!above || ++depth > modelSize) return "an element lies in a destroyed container, or in itself";
+    if (element->isTopLevel()) return {};
+
+    auto const siblings = elementsIn(stored(element->container(), element->containmentFeature()));
+    return std::ranges::count(siblings, element) ? "" : "a container does not list its element";
+}
+
+std::string findBreachBelow(ModelElement const& owner, meta::Property const& property) {
+    Value const value = stored(owner, property);
+    auto const members = elementsIn(value);
+    for (ModelElement const& member : members) {
+        if (!member || !member->isContainedBy(owner.get(), property)) return "a member names another container";
+        if (property->isUnique() && std::ranges::count(members, member) > 1) return "a unique list repeats a member";
+        if (property->getOpposite() && stored(member, property->getOpposite()).getValue<ModelElement>() != owner)
+            return "the two ends of a containment disagree";
+        if (mapIn(value) && mapIn(value)->genericGet(stored(member, property->getQualifiedBy())) != member)
+            return "a member is not filed under its key";
+    }
+    return {};
+}
+
+}  // namespace
+
+Contents contentsOf(Value const& value) {
+    if (auto const* const values = dynamic_cast<AbstractPrimitiveCollection*>(value.viewedCollection()))
+        return values->getAllValues();
+    if (!referencesIn(value)) return {value};
+
+    Contents contents = mapIn(value) ? mapIn(value)->genericKeys() : Contents();
+    auto members = elementsIn(value);
+    // A map's proxies come after its members, and have no order.
+    if (mapIn(value)) std::ranges::sort(members.begin() + contents.size(), members.end(), {}, &ModelElement::hash);
+    for (ModelElement const& member : members) contents.push_back(Value::of(member));
+    return contents;
+}
+
+ModelImage imageOf(Model const& model) {
+    ModelImage image;
+    for (ModelElement const& element : model->getElements()) {
+        ElementImage& entry =
+            image[element->getUuid()] = {element, element->container(), element->containmentFeature(), {}};
+        for (meta::Property const& property : element->getMetaClass()->getAllProperties())
+            if (!property->isDerived()) entry.properties[property->getIndex()] = contentsOf(stored(element, property));
+    }
+    return image;
+}
+
+std::string findBreach(Model const& model, bool afterProxies) {
+    auto const elements = model->getElements();
+    if (elements.size() != model->size()) return "the index miscounts";
+    for (ModelElement const& element : elements) {
+        if (!element || model->findElement(element->getUuid()) != element) return "the index is wrong";
+        if (auto breach = findBreachAbove(element, elements.size()); !breach.empty()) return breach;
+        for (meta::Property const& property : element->getMetaClass()->getAllProperties()) {
+            if (afterProxies || !property->isComposite() || property->isDerived()) continue;
+            if (auto breach = findBreachBelow(element, property); !breach.empty()) return breach;
+        }
+    }
+    return {};
+}
+
+}  // namespace test

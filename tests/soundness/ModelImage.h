@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/framework/Model.h"
+
+namespace test {
+
+/// What a property holds: its one value, or the items of its collection with a map's keys. Nothing is resolved.
+using Contents = std::vector<kz::zero::Value>;
+
+Contents contentsOf(kz::zero::Value const& value);
+
+/// The whole state of one element.
+struct ElementImage {
+    kz::zero::ModelElement element;
+    kz::zero::ModelElement container;
+    kz::zero::meta::Property containmentFeature;
+    std::map<std::size_t, Contents> properties;  ///< by index
+
+    bool operator==(ElementImage const&) const = default;
+};
+
+/// The whole state of a model. Two images are equal only when they show the very same element objects.
+using ModelImage = std::map<boost::uuids::uuid, ElementImage>;
+
+ModelImage imageOf(kz::zero::Model const& model);
+
+/// The first invariant that the model breaks; empty when it is sound.
+///
+/// A resolved proxy may leave an element listed by an owner that does not contain it: `afterProxies` allows for that.
+std::string findBreach(kz::zero::Model const& model, bool afterProxies = false);
+
+}  // namespace test
