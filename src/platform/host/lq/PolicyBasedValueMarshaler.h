@@ -25,7 +25,7 @@ public:
     Value toUnmanagedSequenceValue(ryArray const& array) const final { return collect<std::vector<T>>(array); }
 
     Value toUnmanagedSetValue([[maybe_unused]] ryArray const& array) const final {
-        if constexpr (requires(T const& value) { value < value; }) {
+        if constexpr (std::invocable<std::less<>, T, T>) {
             return collect<std::set<T>>(array);
         } else {
             tesk::refuseCast(getTypeName());
