@@ -70,8 +70,29 @@ struct TransactionUndone : resource_core::BaseMsgID {
 
 namespace component_TARNEX::catalog_class {
 
+inline constexpr std::string_view catalogId = "TARNEX:class";
+
 struct key_InvalidHandle : resource_core::BaseMsgID {
-    key_InvalidHandle() : BaseMsgID("TARNEX:class", "InvalidHandle") {}
+    key_InvalidHandle() : BaseMsgID(catalogId, "InvalidHandle") {}
+};
+
+// The rest is raised by the scripting host alone.
+
+struct key_CannotLoadLibrary : resource_core::BaseMsgID {
+    explicit key_CannotLoadLibrary(std::string const& reason) : BaseMsgID(catalogId, "CannotLoadLibrary", {reason}) {}
+};
+
+struct key_NoConstructor : resource_core::BaseMsgID {
+    explicit key_NoConstructor(std::string const& type) : BaseMsgID(catalogId, "NoConstructor", {type}) {}
+};
+
+struct key_NoSuchClass : resource_core::BaseMsgID {
+    explicit key_NoSuchClass(std::string const& name) : BaseMsgID(catalogId, "NoSuchClass", {name}) {}
+};
+
+struct key_NoSuchMethod : resource_core::BaseMsgID {
+    key_NoSuchMethod(std::string const& method, std::string const& type)
+        : BaseMsgID(catalogId, "NoSuchMethod", {method, type}) {}
 };
 
 }  // namespace component_TARNEX::catalog_class

@@ -1,0 +1,34 @@
+#include "scripting/EntryPoints.h"
+
+#include "platform/host/lq/ClassNames.h"
+#include "platform/host/lq/EmptyParentPackage.h"
+#include "platform/host/tesk/COSClass.h"
+#include "scripting/DatatypeWrappers.h"
+#include "scripting/ElementWrappers.h"
+#include "scripting/EnumWrappers.h"
+
+namespace {
+
+namespace wrappers = zorvgui::internal::form::model::lq;
+using kz::zero::lq::EmptyParentPackage;
+
+class zorvgui_internal_form_modelPackage final : public EmptyParentPackage {
+public:
+    zorvgui_internal_form_modelPackage() : EmptyParentPackage("zorvgui.internal.form.model") {}
+
+    void initializePackage(tesk::COSPackage& package) override {
+        wrappers::registerElementWrappers(package);
+        wrappers::registerEnumWrappers(package);
+        wrappers::registerDatatypeWrappers(package);
+    }
+};
+
+}  // namespace
+
+void TXInitialize_zorvapp_form_datamodel() {
+    // Some properties are of the utilities' scripting classes, so a host that lacks those is refused.
+    tesk::COSClass::named(tesk::makeInternedName(kz::zero::lq::classes::annotatedScript));
+    EmptyParentPackage::registerPackage(std::make_unique<zorvgui_internal_form_modelPackage>());
+}
+
+void TXTerminate_zorvapp_form_datamodel() {}

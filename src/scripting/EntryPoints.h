@@ -1,0 +1,13 @@
+#pragma once
+
+// What the scripting host calls after it has loaded the library, and before it would let go of it.
+
+extern "C" {
+
+/// Registers the scripting package "zorvgui.internal.form.model". Every call registers it anew; objects that scripts
+/// already hold go on working.
+void TXInitialize_zorvapp_form_datamodel();
+
+/// Does nothing: the package stays registered until the process ends.
+void TXTerminate_zorvapp_form_datamodel();
+}

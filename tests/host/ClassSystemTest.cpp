@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/Script.h"
+#include "platform/host/factory/ClassOf.h"
+#include "platform/host/factory/HandleClassInfo.h"
+#include "platform/host/factory/MethodImpl.h"
+#include "platform/host/factory/NonHandleClassInfo.h"
+#include "platform/host/factory/PropertyAdapters.h"
+#include "platform/host/lq/EmptyParentPackage.h"
+#include "platform/host/tesk/COSClass.h"
+#include "platform/host/tesk/COSPackage.h"
+#include "platform/host/tesk/ObjectArrays.h"
+#include "support/Raised.h"
+
+namespace {
+
+using namespace tesk;
+using namespace tesk::factory;
+using basic::BindingRegistry;
+using kz::zero::lq::EmptyParentPackage;
+using script::Value;
+
+struct Thing {
+    double weight = 0;
+    int releases = 0;
+};
+
+class HandleClass final : public ClassOf<HandleClassInfo> {
+    using ClassOf::ClassOf;
+    void release(void* object) const noexcept override { ++static_cast<Thing*>(object)->releases; }
+};
+
+COSPackage* package(std::string_view name) { return COSPackage::getPackage(makeInternedName(name)); }
+
+COSPackage& registerPackage(std::string_view name) {
+    return EmptyParentPackage::registerPackage(std::make_unique<EmptyParentPackage>(name));
+}
+
+template <class Info = HandleClass>
+COSClass const& addClass(std::string const& name, Members members) {
+    return registerPackage("test").addClass(std::make_unique<Info>("test." + name, std::move(members)));
+}
+
+void addWeight(COSClassDefinition& definition) {
+    addProperty<double, Thing>(
+        definition, "Weight", [](Thing& thing) { return thing.weight; },
+        [](Thing& thing, double const& weight) { thing.weight = weight; });
+    addMethod(definition, definition.getName(), createSignature("", types::any), [](COSCall&) {});
+}
+
+Members deriveFrom(std::string_view superclass) {
+    return [=](COSClassDefinition& definition) { definition.setSuperclass(makeInternedName(superclass)); };
+}
+
+Value objectOf(Thing& thing, std::string_view className) {
+    return BindingRegistry::announce(&thing, makeInternedName(className)).array;
+}
+
+TEST(Packages, OnlyMissingParentsAreMade) {
+    COSPackage const& known = registerPackage("top.middle");
+    EXPECT_STREQ(registerPackage("top.middle.lower.leaf").info().getName(), "leaf");
+    EXPECT_EQ(package("top.middle"), &known);
+    EXPECT_STREQ(package("top.middle.lower")->info().getName(), "lower");
+
+    EXPECT_RAISES("InvalidValue", registerPackage(".nameless.child"));
+}
+
+TEST(Classes, MembersAreInheritedAndMissingOnesAreNamed) {
+    addClass("Base", [](COSClassDefinition& definition) {
+        addWeight(definition);
+        addReadOnlyProperty<bool, Thing>(definition, "Heavy", [](Thing& thing) { return thing.weight > 10; });
+        definition.addMethodName(makeInternedName("reserved"));
+    });
+    addClass("Derived", deriveFrom("test.Base"));
+    Thing thing;
+    Value object = objectOf(thing, "test.Derived");
+
+    object.set("Weight", 12);
+    EXPECT_EQ(thing.weight, 12.0);
+    EXPECT_TRUE(object.get("Heavy").as<bool>());
+
+    EXPECT_RAISES("CannotCastIncompatibleTypes(double scalar)", object.set("Weight", Value()));
+    EXPECT_RAISES("CannotSetReadOnlyProperty(test.Derived.Heavy)", object.set("Heavy", false));
+    EXPECT_RAISES("NoSuchProperty(Height, test.Derived)", object.get("Height"));
+    EXPECT_RAISES("NoSuchMethod(reserved, test.Derived)", object.call("reserved"));
+    EXPECT_RAISES("NoSuchMethod", object.call("Base"));  // a constructor needs an object under construction
+    EXPECT_RAISES("NoSuchMethod(size, double)", Value(1.0).call("size"));
+    EXPECT_RAISES("NoConstructor(test.Derived)", script::construct("test.Derived"));
+    EXPECT_RAISES("NoSuchClass(test.Other)", script::construct("test.Other"));
+    EXPECT_RAISES("CannotLoadLibrary", script::load("libvxmissing.so"));
+}
+
+TEST(Classes, AnObjectBoundToNothingIsReportedToTheHost) {
+    addClass("Unbound", addWeight);
+    EXPECT_RAISES("InvalidHandle", script::construct("test.Unbound").get("Weight"));
+    EXPECT_EQ(ryLastErrorId(), "TARNEX:class:InvalidHandle");
+    EXPECT_RAISES("InvalidHandle", Value(u"text").get("Weight"));
+}
+
+TEST(Classes, DefinitionIsLazyReentrantAndRetriedAfterAFailure) {
+    auto const runs = std::make_shared<int>(0);
+    COSClass const& type = addClass("Lazy", [runs](COSClassDefinition& definition) {
+        addWeight(definition);
+        script::construct("test.Lazy");
+        if (++*runs == 1) refuseValue();
+    });
+    EXPECT_EQ(*runs, 0);
+    EXPECT_RAISES("InvalidValue", type.definition());
+    EXPECT_EQ(type.definition().properties().size(), 1u);
+    script::construct("test.Lazy");
+    EXPECT_EQ(*runs, 2);
+}
+
+TEST(Classes, ACycleOfSuperclassesIsRefused) {
+    COSClass const& hen = addClass("Hen", deriveFrom("test.Egg"));
+    addClass("Egg", deriveFrom("test.Hen"));
+    EXPECT_RAISES("InvalidValue", hen.definition());
+}
+
+TEST(Methods, SlotsHoldWhatTheSignatureDeclares) {
+    addClass("Calculator", [](COSClassDefinition& definition) {
+        auto const negate = [](COSCall& call) { call.deliver(toSlot(-call.slot(0).as<std::int32_t>())); };
+        addMethod(definition, "negate", createSignature("", types::int32Scalar, {types::int32Scalar}), negate,
+                  {MethodAttributes::Static});
+    });
+    Thing thing;
+    EXPECT_EQ(script::call("test.Calculator", "negate", 5.0).as<int>(), -5);
+    EXPECT_EQ(objectOf(thing, "test.Calculator").call("negate", -7, u"ignored").as<int>(), 7);
+    EXPECT_RAISES("InvalidValue", script::call("test.Calculator", "negate"));
+}
+
+TEST(Methods, TheNarrowestAccessBitWins) {
+    for (auto const& [word, access] : {std::pair{0x20u, 0}, {0x40u, 5}, {0xC0u, 1}, {0x140u, 2}, {0x180u, 1}}) {
+        impl::MethodImpl const method("m", createSignature("", types::any), {word}, nullptr);
+        EXPECT_EQ(static_cast<int>(method.getMemberAccess()), access) << word;
+    }
+}
+
+TEST(Bindings, AProgramObjectHasOneScriptingObjectUntilTheLastArrayGoes) {
+    addClass("Shared", addWeight);
+    Thing thing;
+    {
+        Value first = objectOf(thing, "test.Shared");
+        addClass("Shared", addWeight);  // registered again
+        auto const second = BindingRegistry::announce(&thing, makeInternedName("test.Shared"));
+        EXPECT_FALSE(second.isNew);
+        EXPECT_EQ(omGetArrayElement(first.array(), 0), omGetArrayElement(second.array, 0));
+
+        first.set("Weight", 3);
+        first = Value();
+        EXPECT_EQ(Value(second.array).get("Weight").as<int>(), 3);
+        EXPECT_EQ(thing.releases, 0);
+    }
+    EXPECT_EQ(thing.releases, 1);
+    EXPECT_TRUE(BindingRegistry::announce(&thing, makeInternedName("test.Shared")).isNew);
+    EXPECT_RAISES("CannotCastIncompatibleTypes(test.Unknown)", objectOf(thing, "test.Unknown"));
+}
+
+TEST(Bindings, ObjectsOfAValueClassCopyByValue) {
+    addClass<ClassOf<NonHandleClassInfo<Thing>>>("Copied", addWeight);
+    Value original = script::construct("test.Copied");
+    original.set("Weight", 1);
+    Value copy = original;
+    Value const inCell = script::cell({original});
+
+    copy.set("Weight", 2);
+    original.set("Weight", 3);
+    EXPECT_EQ(inCell.split().at(0).get("Weight").as<int>(), 1);
+    EXPECT_EQ(copy.get("Weight").as<int>(), 2);
+    EXPECT_EQ(original.get("Weight").as<int>(), 3);
+}
+
+}  // namespace

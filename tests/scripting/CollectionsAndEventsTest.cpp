@@ -1,0 +1,146 @@
+#include "platform/framework/AbstractEvent.h"
+#include "scripting/ScriptingTest.h"
+
+namespace test {
+namespace {
+
+using Collections = Scripting;
+using Events = Scripting;
+
+/// The texts in a collection, or one text property of its members.
+std::string listed(Value const& collection, std::string_view property = {}) {
+    std::string list;
+    for (int i = 0; i < collection.call("size").as<int>(); ++i) {
+        Value const item = collection.call("at", i);
+        list += text(property.empty() ? item : item.get(property));
+    }
+    return list;
+}
+
+TEST_F(Collections, ASequenceIsEditedWithItsUpkeep) {
+    Value const pane = make("TabbedPane");
+    Value const children = pane.get("Children");
+    Value const tabs = pane.get("Tabs");
+    auto const tagged = [&](char const* type, char16_t const* tag) { return make(type, record({{"WidgetTag", tag}})); };
+    Value const first = tagged("Tab", u"a");
+    EXPECT_EQ(children.className(), "kz.zero.Sequence");
+
+    children.call("add", first);
+    tabs.call("add", tagged("Tab", u"c"));
+    children.call("insert", tagged("Button", u"b"), 1.0);
+    EXPECT_EQ(listed(children, "WidgetTag"), "abc");
+    EXPECT_EQ(listed(tabs, "WidgetTag"), "ac");
+    EXPECT_TRUE(sameObject(first.get("Parent"), pane));
+
+    EXPECT_RAISES("CannotAddIncompatibleTypes", children.call("add", make("Item")));
+    EXPECT_RAISES("InvalidHandle", children.call("add", destroyed("Tab")));
+    EXPECT_RAISES("InvalidValue", children.call("at", 3));
+    EXPECT_RAISES("InvalidValue", tabs.call("at", 2));
+    EXPECT_RAISES("InvalidValue", children.call("insert", first, -1));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", script::call("kz.zero.Sequence", "at", tabs, 0));
+
+    children.call("remove", first);
+    EXPECT_TRUE(first.get("Parent").empty());
+    tabs.call("clear");
+    EXPECT_EQ(listed(children, "WidgetTag"), "b");
+}
+
+TEST_F(Collections, AMapIsReadByKey) {
+    Value const styles = make("Button").get("OuterStyles");
+    Value const pair = make("KeyValuePair", record({{"Key", u"z"}}));
+    EXPECT_EQ(styles.className(), "kz.zero.Map");
+    styles.call("add", pair);
+    styles.call("add", make("KeyValuePair", record({{"Key", u"y"}})));
+    EXPECT_EQ(listed(styles, "Key"), "yz");
+    EXPECT_TRUE(sameObject(styles.call("getByKey", u"z"), pair));
+    styles.call("remove", pair);
+    EXPECT_TRUE(styles.call("getByKey", u"z").empty());
+}
+
+TEST_F(Collections, APrimitiveSequenceConvertsItsValues) {
+    Value const selector = make("MultiFileSelector");
+    Value const values = selector.get("Values");
+    EXPECT_EQ(values.className(), "kz.zero.PrimitiveSequence");
+    values.call("add", u"b");
+    values.call("add", ryArray(ryArray::Strings{u"c"}));
+    values.call("insert", u"a", 0);
+    values.call("remove", u"b");
+    EXPECT_RAISES("CannotCastIncompatibleTypes", values.call("add", 1));
+    EXPECT_EQ(listed(values), "ac");
+    values.call("clear");
+    EXPECT_EQ(listed(values), "");
+
+    selector.get("AllowedFileTypes").call("add", datatype("zorvapp.internal.util.FileType", "Pattern", u"*.csv"));
+    EXPECT_EQ(listed(selector.get("AllowedFileTypes"), "Pattern"), "*.csv");
+}
+
+TEST_F(Events, EveryEventReachesItsOwnListenerWithItsArguments) {
+    struct Case {
+        char const* owner;
+        char const* event;
+        std::vector<Value> arguments;
+    };
+    Value const holder = make("ResultHolder");
+    for (auto const& [owner, event, arguments] :
+         {Case{"Hyperlink", "fire", {holder}},
+          {"Spinner", "commit", {holder}},
+          {"Spinner", "validate", {true, holder}},
+          {"Form", "commit", {}},
+          {"Form", "cancel", {}},
+          {"Form", "goTo", {make("Button"), holder}},
+          {"Label", "emphasize", {script::enumerator(dotted("Emphasis"), "HIGH"), holder}},
+          {"Label", "linkFired", {u"open", cell({})}}}) {
+        SCOPED_TRACE(event);
+        Value const object = make(owner);
+        std::vector<Value> heard;
+        object.get(event).call("connect", script::listener([&](Value const& source, std::vector<Value> const& values) {
+                                   heard = values;
+                                   heard.push_back(source);
+                               }));
+
+        // Connecting and raising go through the same object, so they cannot tell that it is the wrong event.
+        auto const element = object.as<ModelElement>();
+        auto const* member = static_cast<kz::zero::meta::AbstractEvent*>(
+            omGetBoundObject(object.get(event).array(), tesk::makeInternedName("kz.zero.Event")));
+        EXPECT_TRUE(member->getOperation() == element->getMetaClass()->findOperation(fl::i18n::utf8_to_ustring(event)));
+
+        std::vector<ryArray> arrays;
+        for (Value const& argument : arguments) arrays.push_back(argument.array());
+        omCallMethod(object.get(event).array(), "raise", arrays, {});
+
+        ASSERT_EQ(heard.size(), arguments.size() + 1);
+        EXPECT_TRUE(sameObject(heard.back(), object));
+        for (std::size_t i = 0; i < arguments.size(); ++i) EXPECT_EQ(heard[i].className(), arguments[i].className());
+    }
+}
+
+TEST_F(Events, AListenerAnswersThroughTheResultHolderUntilItIsDisconnected) {
+    Value const emphasize = make("Label").get("emphasize");
+    Value holder = make("ResultHolder");
+    Value const connection = emphasize.call("connect", script::listener([](Value const&, std::vector<Value> arguments) {
+                                                arguments[1].set("Passed", literal(arguments[0]) == "LOW");
+                                            }));
+    emphasize.call("raise", u"LOW", holder);
+    EXPECT_TRUE(holder.get("Passed").as<bool>());
+
+    EXPECT_RAISES("InvalidValue", emphasize.call("raise", u"HIGH"));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", emphasize.call("raise", u"HIGH", make("Item")));
+    EXPECT_RAISES("CannotCastIncompatibleTypes", emphasize.call("connect", holder));
+    connection.call("disconnect");
+    emphasize.call("raise", u"HIGH", holder);
+    EXPECT_TRUE(holder.get("Passed").as<bool>());
+}
+
+TEST_F(Events, AListOfDatatypeValuesArrivesAsCells) {
+    Value const linkFired = make("Hyperlink").get("linkFired");
+    std::string heard;
+    linkFired.call("connect", script::listener([&](Value const&, std::vector<Value> const& arguments) {
+                       for (Value const& parameter : arguments[1].split()) heard += text(parameter.get("Param"));
+                   }));
+    auto const parameter = [](char16_t const* name) { return datatype(dotted("LinkParam"), "Param", name); };
+    linkFired.call("raise", u"open", cell({parameter(u"b"), parameter(u"a")}));
+    EXPECT_EQ(heard, "ba");
+}
+
+}  // namespace
+}  // namespace test
