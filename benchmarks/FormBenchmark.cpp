@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include "FormModel.h"
+#include "platform/host/Script.h"
+#include "scripting/EntryPoints.h"
 
 namespace {
 
@@ -81,10 +83,10 @@ struct Tree {
 };
 
 /// Times `operation(target, value)` over the targets of the hot buttons; `value` flips every round.
-double timeHot(Tree& tree, auto const& targets, long rounds, long callsEach, auto operation) {
+double timeHot(Tree& tree, auto&& targets, long rounds, long callsEach, auto operation) {
     double const ns = nsPer(rounds * hotButtons, [&] {
         for (long round = 0; round < rounds; ++round)
-            for (auto const& target : targets) operation(target, (round & 1) != 0);
+            for (auto& target : targets) operation(target, (round & 1) != 0);
     });
     require(tree.heard.calls == rounds * hotButtons * callsEach, "number of notifications");
     return ns;
@@ -108,6 +110,13 @@ double setReflective() {
     return timeHot(tree, tree.listenToAll(), 50'000, 1, [&](Button const& button, bool value) {
         button->setPropertyValue(enabled, Value::createPrimitiveValue(enabled, value));
     });
+}
+
+double scriptSet() {
+    Tree tree(hotButtons);
+    auto const buttons = tree.listenToAll();
+    std::vector<script::Value> objects(buttons.begin(), buttons.end());
+    return timeHot(tree, objects, 20'000, 1, [](script::Value& button, bool value) { button.set("Enabled", value); });
 }
 
 double event() {
@@ -200,7 +209,9 @@ int main(int argc, char** argv) {
     add("event", event);
     add("destroy", destroy);
     add("bytes", bytes, "bytes");
+    add("script_set", scriptSet);
 
+    TXInitialize_zorvapp_form_datamodel();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,6 +13,7 @@ if(FORM_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# form_add_library(<name> <exported name> <header>...)
 # Declares one of the two shared libraries; each folder under src/ then adds its own sources to it.
 function(form_add_library name exported_as)
     add_library(${name} SHARED)
@@ -20,11 +21,11 @@ function(form_add_library name exported_as)
     set_target_properties(${name} PROPERTIES
         EXPORT_NAME ${exported_as}
         INSTALL_RPATH "$ORIGIN"
+        VERIFY_INTERFACE_HEADER_SETS ON
         VISIBILITY_INLINES_HIDDEN ON)
     target_compile_features(${name} PUBLIC cxx_std_20)
-    target_include_directories(${name} PUBLIC
-        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME}>)
+    target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR}/src FILES ${ARGN})
+    install(TARGETS ${name} EXPORT ${PROJECT_NAME} FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME})
 
     # Nobody interposes our functions, so calls within a library go straight to them.
     target_compile_options(${name} PRIVATE -fno-plt -fno-semantic-interposition)

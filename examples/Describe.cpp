@@ -5,6 +5,7 @@
 #include "platform/foundation/Unicode.h"
 #include "platform/framework/AbstractPrimitiveCollection.h"
 #include "platform/framework/Builder.h"
+#include "platform/framework/ReferenceCollection.h"
 #include "platform/framework/meta/MetaRegistry.h"
 #include "platform/framework/meta/PropertySerializerRegistry.h"
 
@@ -20,6 +21,8 @@ std::string describe(Value const& value) {
         text << "none";
     } else if (auto const* const list = dynamic_cast<AbstractPrimitiveCollection*>(value.viewedCollection())) {
         text << '[' << list->size() << ' ' << nameOf(value.type) << ']';
+    } else if (auto const* const members = dynamic_cast<ReferenceCollection*>(value.viewedCollection())) {
+        text << '[' << members->getAllValues().size() << ' ' << nameOf(value.type) << ']';
     } else if (value.type == Standard::stringMeta) {
         text << '"' << ustring_to_utf8(value.getValue<std::u16string>()) << '"';
     } else if (value.type == Standard::booleanMeta) {
@@ -32,8 +35,7 @@ std::string describe(Value const& value) {
                    meta::PropertySerializerRegistry::getInstance().getPropertySerializer(value.type)) {
         text << ustring_to_utf8(serializer->serializeValue(value));
     } else {
-        bool const isUnset =
-            meta::Class::cast(value.type) && !value.viewedCollection() && !value.getValue<ModelElement>();
+        bool const isUnset = meta::Class::cast(value.type) && !value.getValue<ModelElement>();
         text << (isUnset ? "none" : '<' + nameOf(value.type) + '>');
     }
     return text.str();

@@ -1,9 +1,12 @@
-// Builds a settings form, edits it under an observer, raises an event, and prints the tree by reflection.
+// Builds a settings form, edits it under an observer, raises an event, edits it as a script would, and prints the tree
+// by reflection.
 
 #include <iostream>
 
 #include "Describe.h"
 #include "FormModel.h"
+#include "platform/host/Script.h"
+#include "scripting/EntryPoints.h"
 
 using namespace zorvgui::internal::form::model;
 
@@ -99,6 +102,12 @@ int main() {
         arguments[0].getValue<ResultHolder>()->setPassed(true);
     }));
     save->invoke(save->fire.getOperation(), {Value::of(ResultHolder::create(model))});
+
+    std::cout << "The same form, edited by name as a script would:\n";
+    TXInitialize_zorvapp_form_datamodel();
+    script::Value panel = script::Value(form).get("Panels").call("at", 0);
+    panel.set("FieldLabelPosition", u"TOP");
+    panel.call("createIntoChildren", script::record({{"Class", u"Hyperlink"}, {"Text", u"Help"}}));
 
     std::cout << "The form, with what differs from the defaults:\n";
     printTree(std::cout, form, 1);
