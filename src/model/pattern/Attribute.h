@@ -65,9 +65,9 @@ struct ValueProperty : PropertyFacts<S> {
     }
 
     template <class Locator>
-    class Access : public PropertyAccess {
+    class ValueAccess : public PropertyAccess {
     public:
-        constexpr Access() : PropertyAccess(PropertyFacts<S>(), Intake::OneValue) {}
+        constexpr ValueAccess() : PropertyAccess(PropertyFacts<S>(), Intake::OneValue) {}
 
         bool has([[maybe_unused]] Element const& owner) const override {
             if constexpr (Shape::isOptional) return current(owner).has_value();
@@ -79,20 +79,12 @@ struct ValueProperty : PropertyFacts<S> {
             Locator::of(owner).set(owner, fromValue(value));
         }
 
-        SavedProperty save(Element const& owner) const override { return Locator::of(owner).save(owner); }
-        bool holds(Element const& owner, Value const& saved) const noexcept override {
-            return saved.holds(current(owner));
-        }
-        void restore(Element& owner, Value& saved) const noexcept override {
-            Locator::of(owner).store(owner, saved.takeValue<T>());
-        }
-
         Value normalize(Value const& value) const override { return toValue(fromValue(value)); }
         void initialize(Element& owner, Value const& value) const override {
             Locator::of(owner).store(owner, fromValue(value));
         }
 
-    private:
+    protected:
         static T const& current(Element const& owner) noexcept { return Locator::of(owner).get(owner); }
     };
 };
@@ -109,7 +101,23 @@ public:
 
     /// Stores, and nothing more.
     void store(Element const&, T&& value) noexcept { m_value = std::move(value); }
-    SavedProperty save(Element const&) const { return {Value::createUntested({}, m_value)}; }
+
+    template <class Locator>
+    struct Access final : ValueProperty<S, T>::template ValueAccess<Locator> {
+        void save(Element const& owner, SavedProperty& saved) const override {
+            saved.value.emplace<T>(this->current(owner));
+        }
+
+        bool isUnchanged(Element const& owner, SavedProperty& saved) const noexcept override {
+            return saved.as<T>() == this->current(owner);
+        }
+
+        void restore(Element& owner, SavedProperty& saved) const noexcept override {
+            Locator::of(owner).store(owner, std::move(saved.as<T>()));
+        }
+
+        Value oldValue(SavedProperty& saved) const override { return Attribute::toValue(saved.as<T>()); }
+    };
 
 private:
     T m_value = defaultValueOf<T, S>();

@@ -8,6 +8,15 @@ namespace zorvgui::internal::form::model {
 
 using Intake = PropertyAccess::Intake;
 
+namespace {
+
+/// Picks the drafts of one property.
+constexpr auto belongsTo(std::size_t index) {
+    return [index](auto const& draft) { return draft.index == index; };
+}
+
+}  // namespace
+
 // ---- Filling ----
 
 void BuilderImpl::setOrAdd(meta::Property const& property, Value const& value) {
@@ -46,7 +55,7 @@ void BuilderImpl::draftValue(std::size_t index, Value value) {
     appendValue(index, std::move(value));
 }
 
-void BuilderImpl::appendValue(std::size_t index, Value value) { draftOf(index).values.push_back(std::move(value)); }
+void BuilderImpl::appendValue(std::size_t index, Value value) { m_values.push_back({index, std::move(value)}); }
 
 void BuilderImpl::draftChild(std::size_t index, std::unique_ptr<Builder> child) {
     clearDraft(index);
@@ -55,29 +64,17 @@ void BuilderImpl::draftChild(std::size_t index, std::unique_ptr<Builder> child) 
 
 void BuilderImpl::appendChild(std::size_t index, std::unique_ptr<Builder> child) {
     if (!child) kz::zero::reportException<kz0::messages::InvalidValue>();
-    draftOf(index).children.push_back(std::move(child));
+    m_children.push_back({index, std::move(child)});
 }
 
 void BuilderImpl::clearDraft(std::size_t index) noexcept {
-    auto const draft = std::ranges::find(m_drafts, index, &Draft::index);
-    if (draft == m_drafts.end()) return;
-    draft->values.clear();
-    draft->children.clear();
-}
-
-BuilderImpl::Draft& BuilderImpl::draftOf(std::size_t index) {
-    auto const draft = std::ranges::find(m_drafts, index, &Draft::index);
-    return draft != m_drafts.end() ? *draft : m_drafts.emplace_back(Draft{index});
-}
-
-BuilderImpl::Draft const* BuilderImpl::findDraft(std::size_t index) const noexcept {
-    auto const draft = std::ranges::find(m_drafts, index, &Draft::index);
-    return draft != m_drafts.end() ? &*draft : nullptr;
+    std::erase_if(m_values, belongsTo(index));
+    std::erase_if(m_children, belongsTo(index));
 }
 
 Value const* BuilderImpl::draftedValue(std::size_t index) const {
-    Draft const* const draft = findDraft(index);
-    return draft && isSet(index) && !draft->values.empty() ? &draft->values.front() : nullptr;
+    auto const draft = std::ranges::find_if(m_values, belongsTo(index));
+    return draft != m_values.end() && isSet(index) ? &draft->content : nullptr;
 }
 
 // ---- Creating ----
@@ -97,10 +94,8 @@ ModelElement BuilderImpl::build(bool deferred, boost::uuids::uuid const& uuid) {
     ModelElement element = getModel()->adopt(construct(uuid));
     getOrchestrator()->setCreatedElement(*this, element);
 
-    for (Draft const& draft : m_drafts) {
-        if (!isSet(draft.index)) continue;
-        for (Value const& value : draft.values) propertyTable().find(draft.index)->initialize(*element, value);
-    }
+    for (auto const& [index, value] : m_values)
+        if (isSet(index)) propertyTable().find(index)->initialize(*element, value);
     if (!deferred) {
         element->notifyCreated();
         cascadeCreation(*element);
@@ -110,17 +105,19 @@ ModelElement BuilderImpl::build(bool deferred, boost::uuids::uuid const& uuid) {
 
 /// Depth first, and the most derived class's children before the inherited ones.
 void BuilderImpl::cascadeCreation(Element& element) const {
+    if (m_children.empty()) return;
     propertyTable().forEach([&](PropertyAccess const& access) {
-        Draft const* const draft = findDraft(access.index);
-        if (!draft || draft->children.empty() || !isSet(access.index)) return;
-        access.reserve(element, draft->children.size());
-        for (auto const& child : draft->children) access.adopt(element, createChild(*child));
+        auto const count = std::ranges::count_if(m_children, belongsTo(access.index));
+        if (count == 0 || !isSet(access.index)) return;
+        access.reserve(element, count);
+        for (auto const& [index, child] : m_children)
+            if (index == access.index) access.adopt(element, createChild(*child));
     });
 }
 
 ModelElement BuilderImpl::createDraftedChild(std::size_t index) const {
-    Draft const* const draft = findDraft(index);
-    return draft && !draft->children.empty() ? createChild(*draft->children.front()) : ModelElement();
+    auto const draft = std::ranges::find_if(m_children, belongsTo(index));
+    return draft != m_children.end() ? createChild(*draft->content) : ModelElement();
 }
 
 ModelElement BuilderImpl::createChild(Builder& child) const {

@@ -7,8 +7,8 @@
 
 namespace zorvgui::internal::form::model {
 
-/// The body of every builder of the form model: a draft for each property that it was given, and the creation run that
-/// turns the drafts into an element.
+/// The body of every builder of the form model: a draft of each value and child that it was given, and the creation run
+/// that turns the drafts into an element.
 ///
 /// The typed members of the class levels reach the drafts by property index. Only a draft whose flag is set counts.
 class BuilderImpl : public ModelElement::Builder {
@@ -36,10 +36,10 @@ protected:
     virtual std::unique_ptr<Element> construct(boost::uuids::uuid const& uuid) const = 0;
 
 private:
+    template <class T>
     struct Draft {
         std::size_t index;
-        std::vector<Value> values = {};
-        std::vector<std::unique_ptr<Builder>> children = {};
+        T content;
     };
 
     /// These store without setting the flag, and give the property's index, or -1 for what the class does not take.
@@ -51,10 +51,9 @@ private:
     void cascadeCreation(Element& element) const;
     ModelElement createChild(Builder& child) const;
 
-    Draft& draftOf(std::size_t index);
-    Draft const* findDraft(std::size_t index) const noexcept;
-
-    std::vector<Draft> m_drafts;
+    // Each in the order given.
+    std::vector<Draft<Value>> m_values;
+    std::vector<Draft<std::unique_ptr<Builder>>> m_children;
 };
 
 /// The root of the chain of levels `X::Impl::BuilderBase<B>` that make up the concrete builder `B`.

@@ -25,7 +25,9 @@ void CollectionAccess::set(Element& owner, Value const& value, AccessTag tag) co
     owner.Element::setPropertyValue(property(), value, tag);
 }
 
-SavedProperty CollectionAccess::save(Element const& owner) const { return {{}, collection(owner)->save()}; }
+void CollectionAccess::save(Element const& owner, SavedProperty& saved) const {
+    saved.state = collection(owner)->save();
+}
 
 void CollectionAccess::inverseAdd(Element& owner, ModelElement const& other) const {
     references(owner).basicAdd(other);

@@ -11,7 +11,7 @@ public:
     bool has(Element const& owner) const final;
     Value get(Element const& owner, AccessTag tag) const final;
     void set(Element& owner, Value const& value, AccessTag tag) const final;
-    SavedProperty save(Element const& owner) const final;
+    void save(Element const& owner, SavedProperty& saved) const final;
 
     void inverseAdd(Element& owner, ModelElement const& other) const final;
     void inverseRemove(Element& owner, ModelElement const& other) const final;

@@ -26,18 +26,10 @@ void ContainerEndAccess::moveInto(Element& child, meta::Property const& end, Mod
     transaction.commit();
 }
 
-bool ContainerEndAccess::has(Element const& owner) const { return static_cast<bool>(containerOf(owner, property())); }
-
-Value ContainerEndAccess::get(Element const& owner, AccessTag) const {
-    return Value::createElementValue(property(), containerOf(owner, property()));
-}
+Value ContainerEndAccess::get(Element const& owner, AccessTag) const { return toValue(stored(owner)); }
 
 void ContainerEndAccess::set(Element& owner, Value const& value, AccessTag) const {
-    moveInto(owner, property(), value.getElement(meta::Class::uncheckedCast(property()->getType())));
-}
-
-bool ContainerEndAccess::holds(Element const& owner, Value const& saved) const noexcept {
-    return saved.holds(containerOf(owner, property()));
+    moveInto(owner, property(), fromValue(value));
 }
 
 void ContainerEndAccess::inverseAdd(Element& owner, ModelElement const& other) const {

@@ -1,33 +1,36 @@
 #pragma once
 
 #include "events/Constrainable.h"
-#include "model/pattern/PropertyAccess.h"
+#include "model/pattern/SingleElementAccess.h"
 
 namespace zorvgui::internal::form::model {
 
 /// The untyped operations of the end of a containment that points from the child to its container.
-class ContainerEndAccess : public PropertyAccess {
+class ContainerEndAccess : public SingleElementAccess {
 public:
     /// Empty when the element is held through another property, or by a container that is no longer valid.
     static ModelElement containerOf(Element const& child, meta::Property const& end) noexcept;
     static void moveInto(Element& child, meta::Property const& end, ModelElement container);
 
-    bool has(Element const& owner) const final;
     Value get(Element const& owner, AccessTag tag) const final;
     void set(Element& owner, Value const& value, AccessTag tag) const final;
-    bool holds(Element const& owner, Value const& saved) const noexcept final;
+    /// The framework restores the container record itself.
+    void restore(Element&, SavedProperty&) const noexcept final {}
 
     void inverseAdd(Element& owner, ModelElement const& other) const final;
     void inverseRemove(Element& owner, ModelElement const& other) const final;
     void disassociate(Element& owner) const final;
 
 protected:
-    using PropertyAccess::PropertyAccess;
+    using SingleElementAccess::SingleElementAccess;
     ~ContainerEndAccess() = default;
+
+private:
+    ModelElement stored(Element const& owner) const noexcept final { return containerOf(owner, property()); }
 };
 
 /// The opposite of a containment collection of class `Y`. It stores nothing: the framework's container record is its
-/// value, and the framework restores that on an undo.
+/// value.
 template <Slot S, class Y>
 struct ContainerEnd : PropertyFacts<S> {
     using Type = Y;

@@ -9,7 +9,15 @@ namespace zorvgui::internal::form::model {
 
 /// A class's own properties, in declaration order. An object of this type is their storage.
 template <class... P>
-struct PropertyList : P... {};
+struct PropertyList : P... {
+    static constexpr std::size_t indexedCount = (0 + ... + (P::index != tables::noIndex));
+
+    /// True when those without an index come first, and the others are numbered on from `first`.
+    static constexpr bool isNumberedFrom(std::size_t first) {
+        [[maybe_unused]] std::size_t next = first;
+        return (... && (P::index == tables::noIndex ? next == first : P::index == next++));
+    }
+};
 
 /// For a class that adds none.
 struct NoProperties {
@@ -25,6 +33,10 @@ template <class X, class Base, class Properties>
 class ElementLevel : public Base {
 public:
     using Own = Properties;
+
+    static constexpr std::size_t nextIndex = Base::nextIndex + Own::All::indexedCount;
+    static_assert(Own::All::isNumberedFrom(Base::nextIndex), "the indices must continue those of the superclass");
+    static_assert(nextIndex <= Element::Changes::indexLimit, "a snapshot has no room for so many properties");
 
     using Base::Base;
 
@@ -65,7 +77,10 @@ protected:
         return Child::uncheckedCast(ReflectedElement::createInto(P::index, *builder, uuid));
     }
 
-    static constexpr PropertyTable describeProperties() { return {&Base::table, Accesses<typename Own::All>::all}; }
+    static constexpr PropertyTable describeProperties() {
+        std::span<PropertyAccess const* const> const own = Accesses<typename Own::All>::all;
+        return {&Base::table, own, own.last(Own::All::indexedCount), Base::nextIndex};
+    }
 
 private:
     /// How a `PropertyAccess` gets from an element to the storage of property `P`.

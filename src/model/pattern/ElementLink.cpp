@@ -47,28 +47,18 @@ void ElementLink::store(Element const& owner, meta::Property const& property, Mo
     m_target = std::move(target);
 }
 
-bool LinkAccess::has(Element const& owner) const { return link(owner).has(owner); }
-
 Value LinkAccess::get(Element const& owner, AccessTag tag) const {
-    ElementLink& held = link(owner);
-    return Value::createElementValue(
-        property(), tag == AccessTag::PUBLIC_ACCESS ? held.resolved(owner, property()) : held.m_target);
+    return toValue(tag == AccessTag::PUBLIC_ACCESS ? link(owner).resolved(owner, property()) : stored(owner));
 }
 
 void LinkAccess::set(Element& owner, Value const& value, AccessTag tag) const {
-    link(owner).relink(owner, property(), value.getElement(meta::Class::uncheckedCast(property()->getType())), tag);
+    link(owner).relink(owner, property(), fromValue(value), tag);
 }
 
-Value LinkAccess::normalize(Value const& value) const {
-    return Value::createElementValue(property(), value.getElement(meta::Class::uncheckedCast(property()->getType())));
-}
+Value LinkAccess::normalize(Value const& value) const { return toValue(fromValue(value)); }
 
-bool LinkAccess::holds(Element const& owner, Value const& saved) const noexcept {
-    return saved.holds(link(owner).m_target);
-}
-
-void LinkAccess::restore(Element& owner, Value& saved) const noexcept {
-    link(owner).m_target = saved.takeValue<ModelElement>();
+void LinkAccess::restore(Element& owner, SavedProperty& saved) const noexcept {
+    link(owner).m_target = std::move(saved.as<ModelElement>());
 }
 
 void LinkAccess::inverseAdd(Element& owner, ModelElement const& other) const {

@@ -3,6 +3,7 @@
 #include "events/Constrainable.h"
 #include "model/pattern/BuilderImpl.h"
 #include "model/pattern/BuilderWrapper.h"
+#include "model/pattern/SingleElementAccess.h"
 
 namespace zorvgui::internal::form::model {
 
@@ -26,14 +27,11 @@ private:
     ModelElement m_target;
 };
 
-class LinkAccess : public PropertyAccess {
+class LinkAccess : public SingleElementAccess {
 public:
-    bool has(Element const& owner) const final;
     Value get(Element const& owner, AccessTag tag) const final;
     void set(Element& owner, Value const& value, AccessTag tag) const final;
-
-    bool holds(Element const& owner, Value const& saved) const noexcept final;
-    void restore(Element& owner, Value& saved) const noexcept final;
+    void restore(Element& owner, SavedProperty& saved) const noexcept final;
 
     void inverseAdd(Element& owner, ModelElement const& other) const final;
     void inverseRemove(Element& owner, ModelElement const& other) const final;
@@ -44,11 +42,12 @@ public:
     Value normalize(Value const& value) const final;
 
 protected:
-    using PropertyAccess::PropertyAccess;
+    using SingleElementAccess::SingleElementAccess;
     ~LinkAccess() = default;
 
 private:
     virtual ElementLink& link(Element const& owner) const noexcept = 0;
+    ModelElement stored(Element const& owner) const noexcept final { return link(owner).m_target; }
 };
 
 /// The typed face of a link to an element of class `Y`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 
 #include "package/MetaPackageZorvapp_form_datamodel.h"
@@ -24,10 +25,15 @@ struct PropertyFacts {
     static meta::Property const& property() { return metaObject<meta::Property>(S); }
 };
 
-/// One property in a snapshot: a value, or the state of a store that is more than one value.
+/// One property in a snapshot: its plain C++ value, or the state of a store that is more than one value.
 struct SavedProperty {
-    Value value;  ///< it may lack its type, which is looked up only for an observer who asks
-    std::unique_ptr<kz::zero::SavedState> state = {};
+    template <class T>
+    T& as() noexcept {
+        return *std::any_cast<T>(&value);
+    }
+
+    std::any value;
+    std::unique_ptr<kz::zero::SavedState> state;
 };
 
 /// Reaches one property of any element that has it, without knowing its type.
@@ -51,11 +57,12 @@ public:
     virtual Value get(Element const& owner, AccessTag tag) const = 0;
     virtual void set(Element& owner, Value const& value, AccessTag tag) const = 0;
 
-    // ---- Snapshots. The last two are asked only where `save` gave a value and no state. ----
+    // ---- Snapshots. The versions here serve a property that saves a state. ----
 
-    virtual SavedProperty save(Element const& owner) const { return {get(owner, AccessTag::IN_MEMORY_ONLY)}; }
-    virtual bool holds(Element const& /*owner*/, Value const& /*saved*/) const noexcept { return false; }
-    virtual void restore(Element& /*owner*/, Value& /*saved*/) const noexcept {}
+    virtual void save(Element const& owner, SavedProperty& saved) const = 0;
+    virtual bool isUnchanged(Element const&, SavedProperty& saved) const noexcept { return saved.state->isUnchanged(); }
+    virtual void restore(Element&, SavedProperty& saved) const noexcept { saved.state->restore(); }
+    virtual Value oldValue(SavedProperty& saved) const { return saved.state->getOldValue(); }
 
     // ---- Links to other elements ----
 

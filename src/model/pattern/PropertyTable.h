@@ -10,24 +10,22 @@ namespace zorvgui::internal::form::model {
 struct PropertyTable {
     /// Null for an index that the class does not use.
     PropertyAccess const* find(std::size_t index) const noexcept {
-        return findIf([index](PropertyAccess const& access) { return access.index == index; });
+        PropertyTable const* level = this;
+        while (index < level->firstIndex) level = level->super;
+        return index - level->firstIndex < level->indexed.size() ? level->indexed[index - level->firstIndex] : nullptr;
     }
 
     /// Null for a property that the class does not have. Sibling classes reuse indices, so an equal index proves
     /// nothing.
     PropertyAccess const* find(meta::Property const& property) const {
         if (!property) return nullptr;
-        return findIf([&, index = property->getIndex()](PropertyAccess const& access) {
-            return access.index == index && access.property() == property;
+        if (PropertyAccess const* const likely = find(property->getIndex()); likely && likely->property() == property)
+            return likely;
+        PropertyAccess const* unindexed = nullptr;
+        forEach([&](PropertyAccess const& access) {
+            if (access.property() == property) unindexed = &access;
         });
-    }
-
-    template <class Matches>
-    PropertyAccess const* findIf(Matches matches) const {
-        for (PropertyTable const* level = this; level; level = level->super)
-            for (PropertyAccess const* access : level->own)
-                if (matches(*access)) return access;
-        return nullptr;
+        return unindexed;
     }
 
     /// Visits the most derived class first.
@@ -39,6 +37,8 @@ struct PropertyTable {
 
     PropertyTable const* super;
     std::span<PropertyAccess const* const> own;
+    std::span<PropertyAccess const* const> indexed;  ///< the own ones that have an index, from `firstIndex` on
+    std::size_t firstIndex;
 };
 
 }  // namespace zorvgui::internal::form::model

@@ -25,7 +25,7 @@ PropertyAccess const& ReflectedElement::accessTo(meta::Property const& property)
 }
 
 PropertyAccess const& ReflectedElement::accessTo(std::size_t index) const {
-    PropertyAccess const* const access = index == NO_INDEX ? nullptr : propertyTable().find(index);
+    PropertyAccess const* const access = propertyTable().find(index);
     if (!access) kz::zero::reportException<kz0::messages::InvalidValue>();
     return *access;
 }

@@ -13,6 +13,8 @@ public:
     using BuilderImpl = model::BuilderImpl;
 
     static PropertyTable const table;
+    /// One more than the highest property index; 0 is the framework's.
+    static constexpr std::size_t nextIndex = 1;
 
     using Element::Element;
 

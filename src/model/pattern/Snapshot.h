@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/container/small_vector.hpp>
+#include <forward_list>
 
 #include "model/pattern/PropertyAccess.h"
 #include "platform/framework/Storage.h"
@@ -15,22 +15,29 @@ public:
 
     /// The framework asks once per property.
     void save(PropertyAccess const& access) {
-        // Made first: `emplace_back` would leave the earlier entries moved from if this failed while the vector grew.
-        Entry entry{access.save(*getElement()), &access};
-        m_entries.push_back(std::move(entry));
+        Entry& entry = m_first.access ? m_others.emplace_front() : m_first;
+        access.save(*getElement(), entry);
+        entry.access = &access;
     }
 
     void restore() noexcept;
-
     void revertUnchanged(Element* element) noexcept override;
     Value getOldValue(meta::Property const& property, AccessTag tag) const override;
 
 private:
     struct Entry : SavedProperty {
-        PropertyAccess const* access;
+        PropertyAccess const* access = nullptr;  ///< null until the save has succeeded
     };
 
-    boost::container::small_vector<Entry, 1> m_entries;
+    void forEach(auto visit) const {
+        if (m_first.access) visit(*m_first.access, m_first);
+        for (Entry& entry : m_others)
+            if (entry.access) visit(*entry.access, entry);
+    }
+
+    // Mutable, because the old value of a collection is made on request.
+    mutable Entry m_first;  ///< most snapshots need no other
+    mutable std::forward_list<Entry> m_others;
 };
 
 }  // namespace zorvgui::internal::form::model

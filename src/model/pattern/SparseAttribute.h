@@ -49,7 +49,12 @@ public:
 
     static void forget(Element const& owner) noexcept { table().erase(&owner); }
 
-    static SavedProperty save(Element const& owner) { return {{}, std::make_unique<Saved>(owner)}; }
+    template <class Locator>
+    struct Access final : ValueProperty<S, Type>::template ValueAccess<Locator> {
+        void save(Element const& owner, SavedProperty& saved) const override {
+            saved.state = std::make_unique<Saved>(owner);
+        }
+    };
 
 private:
     /// Keeps the old value in a table of its own, so that an undo can move the entry back instead of allocating one.

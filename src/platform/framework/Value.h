@@ -118,14 +118,7 @@ public:
 
     /// A tested value of `valueType`, from a scalar, an optional, a `std::vector` or a `std::set`.
     template <class T>
-    static Value createValue(meta::Type const& valueType, T const& value) {
-        Value result = createUntested(valueType, value);
-        if (result.data()) result.checkCompatible<T>();
-        return result;
-    }
-
-    template <class T>
-    static Value createUntested(meta::Type const& valueType, T const& value);
+    static Value createValue(meta::Type const& valueType, T const& value);
 
     /// The value of a property that is not typed by a class. Only an optional property may be given an empty optional.
     template <class T>
@@ -156,13 +149,6 @@ public:
 
     /// The same as `getValue` of the handle of class `expected`.
     ModelElement getElement(meta::Class const& expected) const;
-
-    /// For a value that is known to have been made from a `T`: compares with the payload, or moves it out. Neither
-    /// tests the type nor allocates.
-    template <class T>
-    bool holds(T const& value) const noexcept;
-    template <class T>
-    T takeValue() noexcept;
 
     /// The payload or the viewed collection; null when there is neither.
     void const* data() const noexcept { return m_holding < Holding::Bits ? m_pointer : m_bits; }
@@ -290,7 +276,7 @@ private:
 };
 
 template <class T>
-Value Value::createUntested(meta::Type const& valueType, T const& value) {
+Value Value::createValue(meta::Type const& valueType, T const& value) {
     using Shape = internal::ShapeOf<T>;
     Value result;
     result.type = valueType;
@@ -303,6 +289,7 @@ Value Value::createUntested(meta::Type const& valueType, T const& value) {
         result.store(value);
         if constexpr (Shape::isContainer) result.setUnmanaged();
     }
+    result.checkCompatible<T>();
     return result;
 }
 
@@ -343,26 +330,6 @@ T Value::convertPayload() const {
     } else {
         return reflective ? toNative().getValue<T>() : payload<T>();
     }
-}
-
-template <class T>
-bool Value::holds(T const& value) const noexcept {
-    if constexpr (internal::ShapeOf<T>::isOptional)
-        return value ? data() && holds(*value) : !data();
-    else if constexpr (std::is_enum_v<T>)
-        return holds(static_cast<unsigned long>(value));
-    else
-        return *static_cast<T const*>(data()) == value;
-}
-
-template <class T>
-T Value::takeValue() noexcept {
-    if constexpr (internal::ShapeOf<T>::isOptional)
-        return data() ? T(takeValue<typename T::value_type>()) : T();
-    else if constexpr (std::is_enum_v<T>)
-        return static_cast<T>(takeValue<unsigned long>());
-    else
-        return std::move(*static_cast<T*>(const_cast<void*>(data())));
 }
 
 template <class T>

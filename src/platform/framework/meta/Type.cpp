@@ -5,8 +5,9 @@
 namespace kz::zero::meta {
 
 bool Type::Impl::conformsTo(ElementPointer const& other) const noexcept {
-    for (Type type(this); !type.isEmpty(); type = type->m_supertype)
-        if (type == other) return true;
+    if (Type(this) == other) return true;
+    for (Type const* above = &m_supertype; !above->isEmpty(); above = &(*above)->m_supertype)
+        if (*above == other) return true;
     return false;
 }
 
