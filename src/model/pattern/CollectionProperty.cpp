@@ -27,9 +27,7 @@ void CollectionAccess::set(Element& owner, Value const& value, AccessTag tag) co
 
 SavedProperty CollectionAccess::save(Element const& owner) const { return {{}, collection(owner)->save()}; }
 
-void CollectionAccess::inverseAdd(Element& owner, ModelElement const& other) const {
-    references(owner).basicAdd(other);
-}
+void CollectionAccess::inverseAdd(Element& owner, ModelElement const& other) const { references(owner).link(other); }
 
 void CollectionAccess::inverseRemove(Element& owner, ModelElement const& other) const {
     references(owner).unlink(other);
