@@ -43,13 +43,16 @@ protected:
 
     /// Has `store` put `target` in the place of `proxy`, if it can. Nobody hears of it, but an undo takes it back.
     template <class Store>
-    bool resolveTo(ModelElement const& proxy, ModelElement const& target, Store store) {
+    bool resolveTo(ModelElement const& proxy, ModelElement const& target, Store store, bool proxyStays = false) {
         ModelElement::Impl* const owner = getOwner();
         if (!owner) return store();
         saveUnannounced();
         owner->prepareResolution(*proxy, *target, getCollectionProperty());
         if (!store()) return false;
-        owner->noteResolved(*proxy, *target, getCollectionProperty());
+        if (proxyStays)
+            owner->noteResolved(*target, getCollectionProperty());
+        else
+            owner->noteResolved(*proxy, *target, getCollectionProperty());
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_set>
 
 #include "platform/foundation/Exception.h"
 #include "platform/framework/meta/Property.h"
@@ -15,12 +16,11 @@ bool isProxy(ModelElement const& element) noexcept { return element->isProxy(); 
 
 class SequenceCore::Saved final : public SavedContents {
 public:
-    explicit Saved(SequenceCore& live) noexcept
-        : m_live(live), m_record(live.m_elements), m_mayHoldProxy(live.m_mayHoldProxy) {}
+    explicit Saved(SequenceCore& live) noexcept : m_live(live), m_record(live.m_elements), m_hints(live.m_hints) {}
 
     void restore() noexcept override {
         m_record.restore();
-        m_live.m_mayHoldProxy |= m_mayHoldProxy;
+        m_live.m_hints = m_hints;
     }
 
     bool isUnchanged() const noexcept override {
@@ -32,18 +32,17 @@ private:
     std::unique_ptr<AbstractOwnedCollection> createCopy() const override {
         auto copy = m_live.createEmptyCopy();
         copy->m_elements.replaceAll(m_record.contents());
-        copy->m_mayHoldProxy = m_mayHoldProxy;
-        copy->m_mayRepeat = m_live.m_mayRepeat;
+        copy->m_hints = m_hints;
         return copy;
     }
 
     SequenceCore& m_live;
     RecordedVector<ModelElement>::Record m_record;
-    bool m_mayHoldProxy;
+    Hints m_hints;
 };
 
 SequenceCore::SequenceCore(Place const& place, meta::Class const& memberClass, bool unique)
-    : ElementCollection(place, memberClass), m_unique(unique), m_mayRepeat(!unique) {}
+    : ElementCollection(place, memberClass), m_unique(unique), m_hints{.mayRepeat = !unique} {}
 
 SequenceCore::~SequenceCore() = default;
 
@@ -52,21 +51,31 @@ std::unique_ptr<SavedState> SequenceCore::save() { return std::make_unique<Saved
 // ---- Searching ----
 
 std::size_t SequenceCore::indexOf(ModelElement const& element) const noexcept {
-    if (m_mayRepeat) return std::ranges::find(slots(), element) - slots().begin();
+    if (m_hints.mayRepeat) return std::ranges::find(slots(), element) - slots().begin();
     auto const found = std::find(slots().rbegin(), slots().rend(), element);
     return found == slots().rend() ? size() : slots().rend() - found - 1;
 }
 
 std::size_t SequenceCore::resolveAndFind(ModelElement const& element) const {
-    if (!m_mayHoldProxy) return indexOf(element);
+    if (!m_hints.mayHoldProxy) return indexOf(element);
     return std::find(firstPosition(), endPosition(), element).indexIn(*this);
 }
 
-bool SequenceCore::isHeldOutside(ModelElement const& element, std::size_t first, std::size_t last) const noexcept {
+bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) const noexcept {
     auto const holds = [&](std::span<ModelElement const> part) {
         return std::ranges::find(part, element) != part.end();
     };
-    return m_mayRepeat && (holds(std::span(slots()).first(first)) || holds(std::span(slots()).subspan(last)));
+    return m_hints.mayRepeat &&
+           (holds(std::span(slots()).first(index)) || holds(std::span(slots()).subspan(index + 1)));
+}
+
+void SequenceCore::reviewHints() {
+    if (m_hints.mayHoldProxy) m_hints.mayHoldProxy = std::ranges::any_of(slots(), isProxy);
+    if (!m_unique || !m_hints.mayRepeat || m_hints.mayHoldProxy) return;
+    // A member that does not name this owner as its container would not stop `add` from storing it again.
+    auto const isOwned = [this](auto const& slot) { return slot->isContainedBy(getOwner(), getCollectionProperty()); };
+    m_hints.mayRepeat =
+        !std::ranges::all_of(slots(), isOwned) || std::unordered_set(slots().begin(), slots().end()).size() < size();
 }
 
 bool SequenceCore::containsElement(ModelElement const& element) const {
@@ -87,8 +96,10 @@ std::vector<ModelElement> SequenceCore::getAllValues() const {
 // ---- Editing, with upkeep ----
 
 void SequenceCore::noteArrival(ModelElement const& element) noexcept {
-    // A proxy may turn out to stand for an element that is here already.
-    if (element->isProxy()) m_mayHoldProxy = m_mayRepeat = true;
+    if (!element->isProxy()) return;
+    m_hints.mayHoldProxy = true;
+    m_hints.mayRepeat = true;  // it may turn out to stand for an element that is here already
+    m_hints.mayRepeatProxy |= element->isContainedBy(getOwner(), getCollectionProperty());
 }
 
 void SequenceCore::storeAt(std::size_t index, ModelElement const& element) {
@@ -137,9 +148,9 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
     checkCanJoin(element);
     change([&] {
         ModelElement const old = slot(index);
-        if (!getOppositeProperty() || !element->isProxy()) take(element);
-        if (!isHeldOutside(old, index, index + 1)) release(old);
         noteArrival(element);
+        if (!getOppositeProperty() || !element->isProxy()) take(element);
+        if (!isHeldBesides(old, index)) release(old);
         m_elements.editFrom(index)[index] = element;
     });
 }
@@ -157,15 +168,33 @@ void SequenceCore::eraseAt(std::size_t index) {
 void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
     require(first <= last && last <= size());
     change([&] {
-        for (std::size_t index = first; hasUpkeep() && index < last; ++index)
-            if (ModelElement const& leaving = (*this)[index]; !isHeldOutside(leaving, first, last)) release(leaving);
+        if (hasUpkeep()) releaseRange(first, last);
         m_elements.erase(first, last);
     });
+}
+
+void SequenceCore::releaseRange(std::size_t first, std::size_t last) {
+    // One slot is served fastest by a scan of the others, but a scan for each slot of a range would be quadratic.
+    bool const single = last - first == 1;
+    std::unordered_set<ModelElement> staying;
+    if (m_hints.mayRepeat && !single) {
+        staying.insert(slots().begin(), slots().begin() + first);
+        staying.insert(slots().begin() + last, slots().end());
+    }
+    for (std::size_t index = first; index < last; ++index) {
+        ModelElement const& leaving = (*this)[index];
+        if (single ? !isHeldBesides(leaving, index) : !staying.contains(leaving)) release(leaving);
+    }
 }
 
 // ---- Editing the storage alone ----
 
 void SequenceCore::basicAdd(ModelElement const& element) {
+    m_hints.mayRepeat = true;
+    link(element);
+}
+
+void SequenceCore::link(ModelElement const& element) {
     if (element.isEmpty()) return;
     checkClass(element);
     change([&] {
@@ -184,6 +213,7 @@ void SequenceCore::unlink(ModelElement const& element) {
     change([&, leaving = element] {
         auto& slots = m_elements.editFrom(first);
         slots.erase(std::remove(slots.begin() + first, slots.end(), leaving), slots.end());
+        reviewHints();
     });
 }
 
@@ -200,9 +230,9 @@ void SequenceCore::basicCopyValues(ReferenceCollection const& other) {
     auto const& source = asSameKind<SequenceCore>(other);
     std::vector<ModelElement> copy = source.slots();
     change([&] {
-        m_mayHoldProxy |= source.m_mayHoldProxy;
-        m_mayRepeat |= source.m_mayRepeat;
         m_elements.replaceAll(std::move(copy));
+        m_hints = source.m_hints;
+        m_hints.mayRepeat = true;
     });
 }
 
@@ -217,20 +247,22 @@ void SequenceCore::resolveProxyAt(std::size_t index) const {
 }
 
 void SequenceCore::storeResolved(std::size_t index, ModelElement const& target) {
-    resolveTo(ModelElement(slots()[index]), target, [&] {
+    ModelElement const proxy = slots()[index];
+    auto const store = [&] {
         m_elements.editFrom(index)[index] = target;
         return true;
-    });
+    };
+    resolveTo(proxy, target, store, m_hints.mayRepeatProxy && isHeldBesides(proxy, index));
 }
 
 void SequenceCore::resolveAll() {
-    if (!m_mayHoldProxy) return;
+    if (!m_hints.mayHoldProxy) return;
     for (std::size_t index = 0; index < size(); ++index) resolveProxyAt(index);
-    m_mayHoldProxy = std::ranges::any_of(slots(), isProxy);
+    reviewHints();
 }
 
 void SequenceCore::resolveLocal() {
-    for (std::size_t index = 0; m_mayHoldProxy && index < size(); ++index)
+    for (std::size_t index = 0; m_hints.mayHoldProxy && index < size(); ++index)
         if (isProxy(slots()[index]) && !pointsIntoOtherModel(slots()[index])) resolveProxyAt(index);
 }
 
@@ -244,15 +276,15 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     saveUnannounced();
     ModelElement& place = m_elements.editFrom(index)[index];
     take(arriving);
-    if (old->isProxy() && old != arriving && !isHeldOutside(old, index, index + 1)) release(old);
-    m_mayRepeat = true;
+    if (old->isProxy() && old != arriving && !isHeldBesides(old, index)) release(old);
+    m_hints.mayRepeat = true;
     noteArrival(arriving);
     place = arriving;
     operation.commit();
 }
 
 bool SequenceCore::basicContainsProxyTo(ModelElement const& element) {
-    if (!getOwner() || !m_mayHoldProxy || !canStandIn(element)) return false;
+    if (!getOwner() || !m_hints.mayHoldProxy || !canStandIn(element)) return false;
     auto const proxy = std::ranges::find_if(
         slots(), [&](ModelElement const& slot) { return slot->isProxy() && peekResolveProxy(slot) == element; });
     if (proxy == slots().end()) return false;

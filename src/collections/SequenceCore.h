@@ -40,6 +40,7 @@ public:
     void basicCopyValues(ReferenceCollection const& other) final;
     bool basicContainsProxyTo(ModelElement const& element) final;
 
+    void link(ModelElement const& element) final;
     void unlink(ModelElement const& element) final;
     void unlinkAll() final;
     std::unique_ptr<SavedState> save() final;
@@ -63,7 +64,7 @@ protected:
     /// The slot after an attempt to resolve it.
     ModelElement const& operator[](std::size_t index) const {
         ModelElement const& stored = slot(index);
-        if (m_mayHoldProxy) resolveProxyAt(index);
+        if (m_hints.mayHoldProxy) resolveProxyAt(index);
         return stored;
     }
 
@@ -90,6 +91,13 @@ private:
         int genericIndexOf(ModelElement const& element) override;
     };
 
+    /// What spares the common case a scan. A hint may be true without need, but is never false wrongly.
+    struct Hints {
+        bool mayHoldProxy = false;    ///< while false, reading a slot need not look at its element
+        bool mayRepeat = false;       ///< while false, no element fills two slots, so a search may run from the back
+        bool mayRepeatProxy = false;  ///< while false, a proxy that is resolved has left its only slot
+    };
+
     class Saved;
 
     friend Position;
@@ -102,11 +110,14 @@ private:
     std::size_t indexOf(ModelElement const& element) const noexcept;
     /// The same, resolving the proxies on the way.
     std::size_t resolveAndFind(ModelElement const& element) const;
-    bool isHeldOutside(ModelElement const& element, std::size_t first, std::size_t last) const noexcept;
+    bool isHeldBesides(ModelElement const& element, std::size_t index) const noexcept;
+    /// Lowers the hints that no longer apply. Linear while one is raised, so it is for steps that then scan anyway.
+    void reviewHints();
 
     void noteArrival(ModelElement const& element) noexcept;
     void storeAt(std::size_t index, ModelElement const& element);
     void basicReplace(std::size_t index, ModelElement const& element);
+    void releaseRange(std::size_t first, std::size_t last);
     void ensureAt(std::size_t index, ModelElement const& element);
     void resolveProxyAt(std::size_t index) const;
     void storeResolved(std::size_t index, ModelElement const& target);
@@ -114,8 +125,7 @@ private:
     RecordedVector<ModelElement> m_elements;
     mutable GenericSequence m_genericInterface{*this};
     bool const m_unique;
-    bool m_mayHoldProxy = false;  ///< while false, reading a slot need not look at its element
-    bool m_mayRepeat;             ///< while false, no element fills two slots, so a search may run from the back
+    Hints m_hints;
 };
 
 }  // namespace kz::zero

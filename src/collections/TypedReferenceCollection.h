@@ -28,7 +28,7 @@ public:
     void add(T const& element) { this->addElement(element); }
     /// The element is released, not destroyed.
     void remove(T const& element) { this->removeElement(element); }
-    /// Never true for a proxy.
+    /// False for a proxy, except in a view, which lists those of its class.
     bool contains(T const& element) const { return this->containsElement(element); }
 
 protected:

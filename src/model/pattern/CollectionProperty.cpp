@@ -29,9 +29,7 @@ void CollectionAccess::save(Element const& owner, SavedProperty& saved) const {
     saved.state = collection(owner)->save();
 }
 
-void CollectionAccess::inverseAdd(Element& owner, ModelElement const& other) const {
-    references(owner).basicAdd(other);
-}
+void CollectionAccess::inverseAdd(Element& owner, ModelElement const& other) const { references(owner).link(other); }
 
 void CollectionAccess::inverseRemove(Element& owner, ModelElement const& other) const {
     references(owner).unlink(other);

@@ -42,7 +42,8 @@ void Impl::makeUncontained() {
     meta::Property const feature = m_containmentFeature;
 
     if (owner && feature) {
-        if (owner->getMetaClass()->hasProperty(feature)) owner->inverseRemove(self, feature);
+        // A derived property stores nothing: only an attached collection can hold the element through one.
+        if (owner->getMetaClass()->hasProperty(feature) && !feature->isDerived()) owner->inverseRemove(self, feature);
         if (owner->m_extras) {
             owner->m_extras->forEachReferenceCollection([&](ReferenceCollection& attached) {
                 if (attached.getCollectionProperty() == feature) attached.unlink(self);
@@ -139,15 +140,17 @@ void Impl::prepareResolution(Impl const& proxy, Impl const& target, meta::Proper
 }
 
 void Impl::noteResolved(Impl& proxy, Impl& target, meta::Property const& property) const noexcept {
-    if (!isContainment(property)) return;
-    if (proxy.isContainedBy(this, property)) {
+    if (isContainment(property) && proxy.isContainedBy(this, property)) {
         proxy.m_container = {};
         proxy.m_containmentFeature = {};
     }
-    if (target.isTopLevel()) {
-        target.m_container = ModelElement(this);
-        target.m_containmentFeature = property;
-    }
+    noteResolved(target, property);
+}
+
+void Impl::noteResolved(Impl& target, meta::Property const& property) const noexcept {
+    if (!isContainment(property) || !target.isTopLevel()) return;
+    target.m_container = ModelElement(this);
+    target.m_containmentFeature = property;
 }
 
 }  // namespace kz::zero

@@ -145,6 +145,8 @@ public:
     static void prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property);
     /// Call when it has: a contained target without a container gets this one, unannounced; none is ever moved.
     void noteResolved(Impl& proxy, Impl& target, meta::Property const& property) const noexcept;
+    /// The same where the proxy is still held in another slot, and so keeps its container.
+    void noteResolved(Impl& target, meta::Property const& property) const noexcept;
 
     // ---- Recording ----
 

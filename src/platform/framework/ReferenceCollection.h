@@ -38,6 +38,8 @@ public:
     /// True when a proxy stood for `element`, which has then taken its place.
     virtual bool basicContainsProxyTo(ModelElement const& element) = 0;
 
+    /// Stores an element that has just named the owner in its opposite end, and so is not held yet.
+    virtual void link(ModelElement const& element) { basicAdd(element); }
     /// Forgets an element that has moved away or been destroyed, however often it is held.
     virtual void unlink(ModelElement const& element) { basicRemove(element); }
     /// Forgets members and proxies alike. An empty collection is not touched.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "collections/UnorderedElementSet.h"
+#include "support/ModelFixture.h"
+
+namespace test {
+
+using kz::zero::CollisionResolution;
+using kz::zero::ElementSequence;
+using kz::zero::ReferenceCollection;
+using kz::zero::UnorderedElementSet;
+using testing::IsEmpty;
+
+using Elements = std::vector<ModelElement>;
+using Reports = std::vector<std::string>;
+using PairMap = kz::zero::ElementMap<std::u16string, KeyValuePair>;
+
+inline meta::Property const& property(Slot slot) { return metaObject<meta::Property>(slot); }
+
+/// What a collection holds, without resolving anything.
+inline Elements stored(ReferenceCollection const* collection) { return collection->getAllValuesAndProxies(); }
+
+/// The collection that the factory of the members' class makes for `owner`.
+template <class C>
+std::unique_ptr<C> attach(ModelElement const& owner, Slot slot) {
+    auto made = C::value_type::metaClass()->getCollectionFactory()(owner, property(slot));
+    std::ignore = dynamic_cast<C&>(*made);
+    return std::unique_ptr<C>(static_cast<C*>(made.release()));
+}
+
+/// A panel with the children a, b, c and the metadata `pair`; a combo box with the items x, y; and a few spare parts.
+class CollectionFixture : public ModelFixture {
+protected:
+    CollectionFixture() {
+        for (Button const& child : {a, b, c}) children->add(child);
+        for (Item const& item : {x, y}) items->add(item);
+        metadata->insert(pair);
+        recorder.take();
+    }
+
+    template <class X>
+    X destroyed() {
+        X element = make<X>();
+        element->destroy();
+        return element;
+    }
+
+    Model otherModel = Model::create();
+
+    Panel panel = make<Panel>();
+    Button a = make<Button>(), b = make<Button>(), c = make<Button>();
+    ElementSequence<Widget>* children = panel->getChildren();
+    kz::zero::GenericSequenceInterface* generic = children->getGenericInterface();
+
+    KeyValuePair pair = makePair(u"key");
+    PairMap* metadata = panel->getMetadata();
+
+    ComboBox combo = make<ComboBox>();
+    Item x = make<Item>(), y = make<Item>();
+    ElementSequence<Item>* items = combo->getItems();
+
+    Panel otherPanel = make<Panel>();
+    Button loose = make<Button>();
+    Item looseItem = make<Item>();
+    KeyValuePair loosePair = makePair(u"loose");
+};
+
+}  // namespace test

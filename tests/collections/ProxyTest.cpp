@@ -1,0 +1,230 @@
+#include "CollectionFixture.h"
+
+namespace test {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+using ProxySlot = CollectionFixture;
+
+TEST_F(ProxySlot, IsResolvedByAReadWhichGivesTheTargetItsContainerUnannounced) {
+    Button const proxy = proxyFor<Button>(loose);
+    children->insert(children->begin(), proxy);
+    recorder.take();
+    EXPECT_EQ(children->peek(0), proxy);
+    EXPECT_FALSE(children->contains(proxy));
+
+    EXPECT_EQ(generic->genericAt(0), loose);
+    EXPECT_EQ(loose->getParent(), panel);
+    EXPECT_TRUE(proxy->isTopLevel());
+    children->add(loose);
+    EXPECT_EQ(stored(children), (Elements{loose, a, b, c}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(ProxySlot, StaysWhenNothingSuitableStandsBehindIt) {
+    otherPanel->getChildren()->add(panel);
+    Elements const proxies{
+        danglingProxy<Button>(),
+        proxyFor<Button>(looseItem),                   // another class
+        proxyFor<Button>(proxyFor<Button>(loose)),     // a proxy itself
+        proxyFor<Button>(Button::create(otherModel)),  // containment across models
+        proxyFor<Panel>(otherPanel),                   // a circle
+    };
+    children->clear();
+    for (ModelElement const& proxy : proxies) children->genericAdd(proxy);
+
+    children->resolveAll();
+    EXPECT_FALSE(children->basicContainsProxyTo(looseItem));
+    EXPECT_THAT(children->getAllValues(), IsEmpty());
+    EXPECT_EQ(Elements(children->begin(), children->end()), proxies);
+    EXPECT_EQ(generic->genericSize(), proxies.size());
+    EXPECT_EQ(generic->genericIndexOf(proxies[1]), 1);
+    EXPECT_TRUE(looseItem->isTopLevel());
+}
+
+TEST_F(ProxySlot, NeverTakesItsTargetFromAnotherOwner) {
+    auto* const borrower = otherPanel->getChildren();
+    for (Button const& target : {a, b}) borrower->add(proxyFor<Button>(target));
+    EXPECT_EQ(borrower->getAllValues(), (Elements{a, b}));
+
+    borrower->remove(a);
+    otherPanel->destroy();
+    EXPECT_EQ(a->getParent(), panel);
+    EXPECT_TRUE(b);
+}
+
+TEST_F(ProxySlot, MayTurnOutToRepeatAChild) {
+    children->add(proxyFor<Button>(a));
+    children->resolveAll();
+    c->destroy();
+    EXPECT_EQ(stored(children), (Elements{a, b, a}));
+
+    a->setParent(otherPanel);
+    EXPECT_EQ(stored(children), Elements{b});
+}
+
+TEST_F(ProxySlot, IsResolvedByRemovalButNotByBasicRemovalOrDestruction) {
+    Item const proxy = proxyFor<Item>(looseItem);
+    items->add(proxy);
+    items->basicRemove(looseItem);
+    EXPECT_EQ(stored(items), (Elements{x, y, proxy}));
+    items->remove(looseItem);
+    EXPECT_EQ(stored(items), (Elements{x, y}));
+
+    items->add(proxy);
+    combo->destroy();
+    EXPECT_TRUE(looseItem && looseItem->isTopLevel());
+}
+
+TEST_F(ProxySlot, IsResolvedOneAtATimeAndARepeatedProxyKeepsItsContainerUntilTheLast) {
+    Item const proxy = proxyFor<Item>(looseItem);
+    items->add(proxy);
+    items->add(proxy);
+
+    EXPECT_FALSE(items->basicContainsProxyTo(x));
+    EXPECT_TRUE(items->basicContainsProxyTo(looseItem));
+    EXPECT_EQ(stored(items), (Elements{x, y, looseItem, proxy}));
+    EXPECT_EQ(proxy->container(), combo);
+
+    EXPECT_EQ((*items)[3], looseItem);
+    EXPECT_TRUE(proxy->isTopLevel());
+}
+
+TEST_F(ProxySlot, ReplaceProxyMovesTheElementHere) {
+    Button const proxy = danglingProxy<Button>();
+    otherPanel->getChildren()->add(proxy);
+    otherPanel->getChildren()->replaceProxy(b, 0);
+
+    EXPECT_EQ(stored(otherPanel->getChildren()), Elements{b});
+    EXPECT_EQ(stored(children), (Elements{a, c}));
+    EXPECT_EQ(b->getParent(), otherPanel);
+    EXPECT_TRUE(proxy->isTopLevel());
+}
+
+TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgree) {
+    ElementSequence<Container> parents(
+        {.owner = a.get(), .property = property(Slot::Widget_Parent), .opposite = property(Slot::Container_Children)});
+    Panel const denied = proxyFor<Panel>(otherPanel);
+    parents.basicAdd(denied);
+    parents.basicAdd(proxyFor<Panel>(panel));
+
+    parents.resolveAll();
+    EXPECT_EQ(stored(&parents), (Elements{denied, panel}));
+}
+
+using ProxyTable = CollectionFixture;
+
+TEST_F(ProxyTable, KeepsOneProxyPerIdApartFromTheMembers) {
+    KeyValuePair const proxy = proxyFor<KeyValuePair>(loosePair), twin = proxyFor<KeyValuePair>(loosePair);
+    metadata->insert(proxy);
+    metadata->basicAddWithProxy(twin);
+    EXPECT_EQ(stored(metadata), (Elements{pair, proxy}));
+    EXPECT_EQ(metadata->getAllValues(), Elements{pair});
+    EXPECT_EQ(metadata->getGenericInterface()->genericSize(), 1);
+    EXPECT_FALSE(metadata->contains(proxy));
+
+    metadata->genericRemove(twin);
+    EXPECT_EQ(stored(metadata), Elements{pair});
+}
+
+TEST_F(ProxyTable, AResolvedPairIsAFullMember) {
+    metadata->insert(proxyFor<KeyValuePair>(loosePair));
+    recorder.take();
+    EXPECT_EQ(stored(panel->getMetadata()), (Elements{pair, loosePair}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+
+    loosePair->setKey(u"a");
+    EXPECT_EQ((*metadata)[u"a"], loosePair);
+}
+
+TEST_F(ProxyTable, AProxyStaysWhenNothingSuitableStandsBehindItOrTheKeyIsTaken) {
+    KeyValuePair const rival = makePair(u"key");
+    KeyValuePair const dangling = danglingProxy<KeyValuePair>(), mistyped = proxyFor<KeyValuePair>(loose),
+                       waiting = proxyFor<KeyValuePair>(rival);
+    for (KeyValuePair const& proxy : {dangling, mistyped, waiting}) metadata->insert(proxy);
+
+    metadata->resolveAll();
+    metadata->replaceProxy(rival, 0);
+    EXPECT_FALSE(metadata->basicContainsProxyTo(loose));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", metadata->replaceProxy(loose, 0));
+    EXPECT_THAT(stored(metadata), UnorderedElementsAre(pair, dangling, mistyped, waiting));
+    EXPECT_TRUE(rival->isTopLevel());
+
+    metadata->remove(pair);
+    EXPECT_TRUE(metadata->basicContainsProxyTo(rival));
+    EXPECT_THAT(stored(metadata), UnorderedElementsAre(rival, dangling, mistyped));
+}
+
+TEST_F(ProxyTable, ReplaceProxyFindsTheEntryByIdAndMovesTheElementHere) {
+    auto* const target = otherPanel->getMetadata();
+    target->insert(proxyFor<KeyValuePair>(pair));
+    target->replaceProxy(loosePair, 0);
+    target->replaceProxy(pair, 99);
+
+    EXPECT_EQ(stored(target), Elements{pair});
+    EXPECT_EQ(pair->container(), otherPanel);
+    EXPECT_TRUE(metadata->empty());
+}
+
+using Proxy = CollectionFixture;
+
+TEST_F(Proxy, OnlyAPlainReferenceReachesIntoAnotherModel) {
+    EXPECT_RAISES("CannotCreateCrossModelAssociation",
+                  metadata->insert(proxyFor<KeyValuePair>(KeyValuePair::create(otherModel))));
+
+    Item const foreign = Item::create(otherModel), proxy = proxyFor<Item>(foreign);
+    auto const place = CollectionPlace::attachedTo(combo, property(Slot::ComboBox_Selected));
+    ElementSequence<Item> sequence(place);
+    UnorderedElementSet<Item> set(place);
+    for (ReferenceCollection* const references : std::array<ReferenceCollection*, 2>{&sequence, &set}) {
+        references->genericAdd(proxyFor<Item>(looseItem));
+        references->genericAdd(proxy);
+
+        references->resolveLocal();
+        EXPECT_EQ(stored(references), (Elements{looseItem, proxy}));
+        references->resolveAll();
+        EXPECT_THAT(stored(references), UnorderedElementsAre(looseItem, foreign));
+        EXPECT_TRUE(looseItem->isTopLevel() && foreign->isTopLevel());
+    }
+}
+
+TEST_F(Proxy, EmptyHandlesAndNonProxiesArePassedOver) {
+    children->add(danglingProxy<Button>());
+    metadata->insert(danglingProxy<KeyValuePair>());
+    recorder.take();
+
+    for (ReferenceCollection* const collection : std::array<ReferenceCollection*, 2>{children, metadata}) {
+        collection->basicAdd({});
+        collection->basicAddWithProxy({});
+        collection->basicRemove({});
+        collection->replaceProxy({}, 0);
+        EXPECT_FALSE(collection->basicContainsProxyTo({}));
+    }
+    for (KeyValuePair const& noProxy : {KeyValuePair(), pair}) {
+        metadata->addProxy(noProxy);
+        metadata->removeProxy(noProxy);
+    }
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Proxy, ItsOwnCollectionsCanBeReadButNotChanged) {
+    TabbedPane const pane = danglingProxy<TabbedPane>();
+    MultiTextField const lines = danglingProxy<MultiTextField>();
+    auto const set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+
+    EXPECT_RAISES("CannotModifyProxy", pane->getTabs()->add(make<Tab>()));
+    EXPECT_RAISES("CannotModifyProxy", set->add(make<Tab>()));
+    EXPECT_RAISES("CannotModifyProxy", lines->getValues()->push_back(u"line"));
+    EXPECT_TRUE(pane->getTabs()->empty() && set->empty() && lines->getValues()->empty());
+
+    abandon([&] { pane->destroy(); });
+    for (ModelElement const& proxy : Elements{pane, lines}) {
+        proxy->basicDisassociateAll();
+        proxy->destroy();
+        EXPECT_FALSE(proxy);
+    }
+}
+
+}  // namespace
+}  // namespace test

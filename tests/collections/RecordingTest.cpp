@@ -1,0 +1,221 @@
+// What a transaction keeps of a collection: enough for an exact undo, and for the old value that observers ask for.
+
+#include <functional>
+#include <map>
+#include <random>
+
+#include "CollectionFixture.h"
+#include "platform/framework/RecordedVector.h"
+
+namespace test {
+namespace {
+
+TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
+    using Vector = kz::zero::RecordedVector<int>;
+    std::mt19937 random(1);
+    Vector vector;
+    int next = 0;
+    auto const editAtRandom = [&] {
+        for (int edits = random() % 5; edits > 0; --edits) {
+            std::size_t const size = vector.items().size(), at = random() % (size + 1);
+            switch (random() % 8) {
+                case 0: vector.erase(at, at + random() % (size - at + 1)); break;
+                case 1: vector.replaceAll(std::vector(at, ++next)); break;
+                default: vector.insert(at, ++next);
+            }
+        }
+    };
+
+    for (int round = 0; round < 500; ++round) {
+        auto const first = vector.items();
+        Vector::Record older(vector);
+        editAtRandom();
+        auto const second = vector.items();
+        Vector::Record newer(vector);
+        editAtRandom();
+
+        ASSERT_EQ(newer.contents(), second);
+        if (round % 2) {
+            newer.restore();
+            ASSERT_EQ(vector.items(), second);
+        }
+        ASSERT_EQ(older.contents(), first);
+    }
+}
+
+/// Every collection starts with a proxy that could be resolved; the styles hold nothing else.
+class Undo : public CollectionFixture {
+protected:
+    Undo() {
+        children->add(proxyFor<Button>(loose));
+        items->add(x);
+        items->add(proxyFor<Item>(looseItem));
+        styles->insert(styleProxy);
+        set->add(member);
+        set->add(proxyFor<Tab>(looseTab));
+        pane->getTabs()->add(tab);
+    }
+
+    /// The container of each element and the contents of each collection, as stored.
+    std::map<std::string, Elements> state() const {
+        std::map<std::string, Elements> all{{"set", stored(set.get())}};
+        std::ranges::sort(all["set"], {}, &ModelElement::get);
+        for (ModelElement const& element : model->getElements()) {
+            all[element->identifier()] = {element->container(), element->containmentFeature()};
+            for (meta::Property const& property : element->getMetaClass()->getAllProperties()) {
+                if (!property->isComposite() || property->isDerived()) continue;
+                Value const value = element->getPropertyValue(property, AccessTag::NO_PROXY_RESOLVE);
+                if (auto const* const held = dynamic_cast<ReferenceCollection*>(value.viewedCollection()))
+                    all[element->identifier() + nameOf(property)] = stored(held);
+            }
+        }
+        return all;
+    }
+
+    PairMap* styles = panel->getInnerStyles();
+    KeyValuePair styleProxy = proxyFor<KeyValuePair>(loosePair);
+    TabbedPane pane = make<TabbedPane>();
+    Tab tab = make<Tab>(), member = make<Tab>(), looseTab = make<Tab>();
+    std::unique_ptr<UnorderedElementSet<Tab>> set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+};
+
+TEST_F(Undo, TakesBackEveryEditExactlyAloneAndAfterOthers) {
+    std::vector<std::pair<char const*, std::function<void()>>> const edits{
+        {"move a child", [&] { otherPanel->getChildren()->add(b); }},
+        {"move by the other end", [&] { c->setParent(pane); }},
+        {"move into a new owner", [&] { make<Panel>()->getChildren()->add(a); }},
+        {"insert a new child", [&] { generic->genericInsert(make<Label>(), 0); }},
+        {"replace", [&] { generic->genericReplace(tab, 0); }},
+        {"replace a proxy", [&] { children->replaceProxy(member, children->size() - 1); }},
+        {"swap", [&] { generic->genericEnsureAt(children->peek(children->size() - 1), 0); }},
+        {"resolve a slot", [&] { children->resolveAll(); }},
+        {"basic add", [&] { children->basicAdd(otherPanel); }},
+        {"basic clear", [&] { children->basicClear(); }},
+        {"copy", [&] { otherPanel->getChildren()->copyContents(*children); }},
+        {"move a repeated item", [&] { make<ComboBox>()->getItems()->add(x); }},
+        {"destroy a repeated item", [&] { x->destroy(); }},
+        {"clear a sequence", [&] { items->clear(); }},
+        {"clear the tabs", [&] { pane->getTabs()->clear(); }},
+        {"replace a pair", [&] { metadata->insert(makePair(u"key"), CollisionResolution::ReplaceExisting); }},
+        {"move a pair", [&] { styles->insert(pair); }},
+        {"resolve a pair", [&] { styles->resolveAll(); }},
+        {"replace a pair's proxy", [&] { styles->replaceProxy(loosePair, 0); }},
+        {"remove a pair's proxy", [&] { styles->removeProxy(styleProxy); }},
+        {"clear a map of proxies", [&] { styles->getGenericInterface()->genericClear(); }},
+        {"add to a set", [&] { set->add(tab); }},
+        {"resolve in a set", [&] { set->resolveLocal(); }},
+        {"clear a set", [&] { set->clear(); }},
+        {"destroy the owners",
+         [&] {
+             for (auto const& owner : Elements{panel, combo, pane}) owner->destroy();
+         }},
+    };
+    auto const before = state();
+    recorder.take();
+
+    for (auto const& [name, edit] : edits) {
+        abandon([&, &name = name, &edit = edit] {
+            edit();
+            EXPECT_FALSE(state() == before) << name << " changes nothing";
+        });
+        ASSERT_TRUE(state() == before) << name;
+    }
+    abandon([&] {
+        for (auto const& entry : edits) entry.second();
+    });
+    EXPECT_TRUE(state() == before);
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Undo, WhatComesBackStillResolvesAndStillLeavesAllItsSlots) {
+    abandon([&] { children->resolveAll(); });
+    EXPECT_EQ(children->getAllValues(), (Elements{a, b, c, loose}));
+
+    children->basicAdd(a);
+    abandon([&] { a->destroy(); });
+    a->destroy();
+    EXPECT_EQ(stored(children), (Elements{b, c, loose}));
+}
+
+class OldValue : public CollectionFixture {
+protected:
+    /// Runs `edit`, and hands `inspect` the old value of one collection of the panel.
+    template <class C = ElementSequence<Widget>>
+    void observe(Slot slot, auto edit, auto inspect) {
+        int calls = 0;
+        OnChange const observer(model, [&](auto const& element, auto const& changed, auto const& before) {
+            if (element != panel || changed != property(slot) || calls++) return;
+            inspect([&]() -> C& { return dynamic_cast<C&>(*before.getOldValue(changed).viewedCollection()); });
+        });
+        auto transaction = model->beginTransaction();
+        edit();
+        transaction.commit();
+        EXPECT_GT(calls, 0);
+    }
+};
+
+TEST_F(OldValue, IsWhatTheTransactionFoundEvenAfterTheObserverHasEditedTheList) {
+    Button const proxy = proxyFor<Button>(loose);
+    children->add(proxy);
+
+    observe(
+        Slot::Container_Children, [&] { children->add(otherPanel); },
+        [&](auto old) {
+            children->resolveAll();
+            abandon([&] { children->remove(c); });
+            generic->genericEnsureAt(b, 0);
+            children->basicClear();
+            EXPECT_EQ(stored(&old()), (Elements{a, b, c, proxy}));
+            EXPECT_EQ(old().getAllValues(), (Elements{a, b, c, loose}));
+        });
+}
+
+TEST_F(OldValue, OfASequenceAnswersFromItsSlotsAndDoesNoUpkeep) {
+    observe(
+        Slot::Container_Children, [&] { generic->genericReplace(loose, 0); },
+        [&](auto old) {
+            recorder.take();
+            EXPECT_TRUE(old().contains(a));
+            EXPECT_FALSE(old().contains(loose));
+            old().add(b);
+            old().add(otherPanel);
+            old().replace(old().begin() + 2, combo);
+            old().remove(b);
+            EXPECT_EQ(stored(&old()), (Elements{a, combo, otherPanel}));
+            EXPECT_THAT(recorder.take(), IsEmpty());
+        });
+    EXPECT_TRUE(children->contains(b) && children->contains(c) && otherPanel->isTopLevel());
+}
+
+TEST_F(OldValue, OfAMapKeepsTheOldKeysAndDoesNoUpkeep) {
+    observe<PairMap>(
+        Slot::Widget_Metadata, [&] { pair->setKey(u"new"); },
+        [&](auto old) {
+            metadata->insert(loosePair);
+            EXPECT_EQ(stored(&old()), Elements{pair});
+            EXPECT_EQ(old()[u"key"], pair);
+            old().clear();
+        });
+    EXPECT_EQ(pair->container(), panel);
+}
+
+TEST_F(OldValue, AProxyAloneIsAChangeAndAShortCollectionThatIsBackIsNone) {
+    KeyValuePair const proxy = danglingProxy<KeyValuePair>();
+    auto* const styles = panel->getOuterStyles();
+    styles->insert(proxy);
+    observe<PairMap>(
+        Slot::Styled_OuterStyles, [&] { styles->clear(); },
+        [&](auto old) { EXPECT_EQ(stored(&old()), Elements{proxy}); });
+
+    recorder.take();
+    auto transaction = model->beginTransaction();
+    metadata->remove(pair);
+    metadata->insert(pair);
+    otherPanel->getChildren()->add(loose);
+    otherPanel->getChildren()->clear();
+    transaction.commit();
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,231 @@
+#include "CollectionFixture.h"
+
+namespace test {
+namespace {
+
+using Sequence = CollectionFixture;
+
+TEST_F(Sequence, AddingMovesTheElementAndReportsBothEnds) {
+    otherPanel->getChildren()->add(b);
+
+    EXPECT_EQ(stored(children), (Elements{a, c}));
+    EXPECT_EQ(stored(otherPanel->getChildren()), Elements{b});
+    EXPECT_EQ(b->getParent(), otherPanel);
+    EXPECT_FALSE(children->contains(b));
+    EXPECT_TRUE(otherPanel->getChildren()->contains(b));
+    EXPECT_THAT(recorder.take(), testing::UnorderedElementsAre("Panel.Children", "Panel.Children", "Button.Parent"));
+}
+
+TEST_F(Sequence, PassesOverFalseHandlesMembersAndStrangers) {
+    Elements const falseHandles{{}, destroyed<Button>(), destroyed<Item>()};
+    recorder.take();
+
+    for (ModelElement const& element : falseHandles) {
+        generic->genericAdd(element);
+        generic->genericRemove(element);
+        generic->genericInsert(element, 9);
+        generic->genericEnsureAt(element, 9);
+        generic->genericReplace(element, 9);
+        children->replaceProxy(element, 9);
+        EXPECT_EQ(children->insert(children->begin(), Widget::cast(element)), children->end());
+        EXPECT_FALSE(generic->genericContains(element));
+        EXPECT_EQ(generic->genericIndexOf(element), -1);
+    }
+    children->add(a);
+    EXPECT_EQ(children->insert(children->begin(), c), children->begin() + 2);
+    children->replace(children->begin(), a);
+    children->remove(loose);
+    children->basicRemove(loose);
+
+    EXPECT_EQ(stored(children), (Elements{a, b, c}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Sequence, EditsByPosition) {
+    EXPECT_EQ(children->insert(children->begin() + 1, loose), children->begin() + 1);
+    EXPECT_EQ(stored(children), (Elements{a, loose, b, c}));
+    EXPECT_EQ(generic->genericIndexOf(b), 2);
+
+    EXPECT_EQ(*children->erase(children->begin()), loose);
+    generic->genericReplace(a, 2);
+    EXPECT_EQ(stored(children), (Elements{loose, b, a}));
+    EXPECT_EQ(a->getParent(), panel);
+
+    generic->genericInsert(c, 3);
+    generic->genericRemoveAt(0);
+    children->erase(children->begin(), children->begin() + 2);
+    EXPECT_EQ(stored(children), Elements{c});
+    for (Button const& removed : {a, b, loose}) EXPECT_TRUE(removed && removed->isTopLevel());
+}
+
+TEST_F(Sequence, EnsureAtSwapsAMemberAndInsertsAnythingElse) {
+    generic->genericEnsureAt(c, 0);
+    EXPECT_EQ(stored(children), (Elements{c, b, a}));
+    EXPECT_EQ(recorder.take(), Reports{"Panel.Children"});
+
+    generic->genericEnsureAt(loose, 1);
+    EXPECT_EQ(stored(children), (Elements{c, loose, b, a}));
+
+    items->getGenericInterface()->genericEnsureAt(x, 2);
+    EXPECT_EQ(stored(items), (Elements{x, y, x}));
+}
+
+TEST_F(Sequence, RefusalsComeBeforeAnyChange) {
+    auto const mismatch =
+        "CannotAddIncompatibleTypes(zorvgui.internal.form.model.Item, zorvgui.internal.form.model.Widget)";
+    Button const foreign = Button::create(otherModel);
+    auto transaction = model->beginTransaction();  // a refusal after a change would doom it
+
+    EXPECT_RAISES(mismatch, children->genericAdd(x));
+    EXPECT_RAISES(mismatch, children->genericRemove(x));
+    EXPECT_RAISES(mismatch, generic->genericInsert(x, 9));
+    EXPECT_RAISES(mismatch, generic->genericEnsureAt(x, 9));
+    EXPECT_RAISES(mismatch, generic->genericReplace(x, 9));
+    EXPECT_RAISES(mismatch, children->replaceProxy(x, 9));
+    EXPECT_FALSE(generic->genericContains(x));
+
+    EXPECT_RAISES("CannotCreateCrossModelAssociation", children->add(foreign));
+    EXPECT_RAISES("CannotCreateCrossModelAssociation", generic->genericInsert(foreign, 0));
+    EXPECT_RAISES("CannotCreateCrossModelAssociation", generic->genericReplace(foreign, 0));
+    EXPECT_RAISES("CannotAddNonExistentObject", children->replace(children->begin(), Widget()));
+    EXPECT_RAISES("CannotAddSecondObject", children->replace(children->begin(), b));
+
+    EXPECT_RAISES("InvalidValue", children->at(children->end()));
+    EXPECT_RAISES("InvalidValue", generic->genericAt(3));
+    EXPECT_RAISES("InvalidValue", generic->genericInsert(loose, 4));
+    EXPECT_RAISES("InvalidValue", generic->genericEnsureAt(loose, 4));
+    EXPECT_RAISES("InvalidValue", generic->genericEnsureAt(a, 3));
+    EXPECT_RAISES("InvalidValue", generic->genericReplace(loose, 3));
+    EXPECT_RAISES("InvalidValue", generic->genericRemoveAt(3));
+    EXPECT_RAISES("InvalidValue", children->replaceProxy(loose, 3));
+    EXPECT_RAISES("InvalidValue", children->erase(children->end()));
+    EXPECT_RAISES("InvalidValue", children->erase(children->end(), children->begin()));
+    EXPECT_RAISES("InvalidValue", children->erase(otherPanel->getChildren()->begin()));
+
+    transaction.commit();
+    EXPECT_EQ(stored(children), (Elements{a, b, c}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Sequence, AContainerCannotComeToContainItself) {
+    Tab const outer = make<Tab>();
+    TabbedPane const pane = make<TabbedPane>();
+    outer->getChildren()->add(panel);
+    children->add(pane);
+    recorder.take();
+
+    for (Widget const& ancestor : {Widget(panel), Widget(outer)}) {
+        EXPECT_RAISES("InvalidValue", children->add(ancestor));
+        EXPECT_RAISES("InvalidValue", children->insert(children->begin(), ancestor));
+        EXPECT_RAISES("InvalidValue", children->replace(children->begin(), ancestor));
+        EXPECT_RAISES("InvalidValue", children->replaceProxy(ancestor, 0));
+    }
+    EXPECT_RAISES("InvalidValue", pane->getTabs()->add(outer));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Sequence, ARepeatedElementKeepsItsContainerUntilItsLastSlotGoes) {
+    for (Item const& item : {x, y, x, x}) items->add(item);
+    EXPECT_EQ(items->getGenericInterface()->genericIndexOf(y), 1);
+
+    items->remove(x);
+    EXPECT_EQ(stored(items), (Elements{y, x, y, x, x}));
+    items->erase(items->begin(), items->begin() + 3);
+    EXPECT_TRUE(y->isTopLevel());
+    items->replace(items->begin(), y);
+    EXPECT_EQ(x->container(), combo);
+    items->replace(items->begin() + 1, y);
+    EXPECT_TRUE(x->isTopLevel());
+    EXPECT_EQ(y->container(), combo);
+}
+
+TEST_F(Sequence, ARepeatedElementLeavesAllItsSlotsAtOnceAndIsDestroyedOnce) {
+    for (Item const& item : {x, y, looseItem, looseItem}) items->add(item);
+
+    make<ComboBox>()->getItems()->add(x);
+    y->destroy();
+    EXPECT_EQ(stored(items), (Elements{looseItem, looseItem}));
+
+    recorder.take();
+    combo->destroy();
+    EXPECT_THAT(recorder.take(), testing::UnorderedElementsAre("-Item", "-ComboBox"));
+}
+
+TEST_F(Sequence, AChildThatABasicOperationRepeatedLeavesAllItsSlotsToo) {
+    children->basicAdd(a);
+    children->basicAdd(loose);
+    c->destroy();
+    a->destroy();
+    EXPECT_EQ(stored(children), (Elements{b, loose}));
+
+    children->add(loose);  // it does not name the panel yet, and so is stored again
+    loose->destroy();
+    EXPECT_EQ(stored(children), Elements{b});
+}
+
+TEST_F(Sequence, AnArgumentMayComeFromTheSlotThatMoves) {
+    auto* const target = otherPanel->getChildren();
+    target->add(*children->begin());
+    target->genericAdd(*children->begin().base());  // the untyped position gives the slot itself
+    target->getGenericInterface()->genericReplace(*children->begin().base(), 0);
+
+    EXPECT_EQ(stored(target), (Elements{c, b}));
+    EXPECT_TRUE(children->empty());
+}
+
+TEST_F(Sequence, BasicOperationsLeaveTheOtherEndAlone) {
+    children->basicRemove(a);
+    children->basicAdd(loose);
+    EXPECT_EQ(stored(children), (Elements{b, c, loose}));
+    EXPECT_EQ(recorder.take(), (Reports{"Panel.Children", "Panel.Children"}));
+
+    generic->genericBasicClear();
+    EXPECT_TRUE(children->empty());
+    EXPECT_EQ(a->getParent(), panel);
+    EXPECT_EQ(b->getParent(), panel);
+    EXPECT_TRUE(loose->isTopLevel());
+}
+
+TEST_F(Sequence, CopiesOnlyFromItsOwnKindAndSurvivesACopyOfItself) {
+    children->copyContents(*children);
+    EXPECT_RAISES("InvalidValue", children->copyContents(*items));
+    EXPECT_RAISES("InvalidValue", children->copyContents(UnorderedElementSet<Widget>()));
+    EXPECT_RAISES("InvalidValue", children->copyContents(*make<MultiTextField>()->getValues()));
+
+    otherPanel->getChildren()->copyContents(*children);
+    EXPECT_EQ(stored(otherPanel->getChildren()), (Elements{a, b, c}));
+    EXPECT_EQ(a->getParent(), panel);
+}
+
+TEST_F(Sequence, AssigningThePropertyReplacesTheContentsWithUpkeep) {
+    ElementSequence<Widget> contents;
+    for (Button const& child : {c, loose}) contents.add(child);
+
+    panel->setPropertyValue(property(Slot::Container_Children), contents.asValue());
+    EXPECT_EQ(stored(children), (Elements{c, loose}));
+    EXPECT_THAT(recorder.take(),
+                testing::UnorderedElementsAre("Panel.Children", "Button.Parent", "Button.Parent", "Button.Parent"));
+
+    panel->setPropertyValue(property(Slot::Container_Children), children->asValue());
+    EXPECT_EQ(stored(children), (Elements{c, loose}));
+    EXPECT_EQ(c->getParent(), panel);
+}
+
+TEST_F(Sequence, OneFromTheFactoryFollowsItsProperty) {
+    auto const references = attach<ElementSequence<Item>>(otherPanel, Slot::ComboBox_Selected);
+    auto const owned = attach<ElementSequence<Item>>(otherPanel, Slot::ComboBox_Items);
+    for (Item const& item : {x, x}) references->add(item);
+    for (Item const& item : {y, y}) owned->add(item);
+
+    EXPECT_EQ(stored(references.get()), Elements{x});
+    EXPECT_EQ(stored(owned.get()), (Elements{y, y}));
+    EXPECT_EQ(stored(items), Elements{x});
+
+    otherPanel->destroy();
+    EXPECT_TRUE(x);
+    EXPECT_FALSE(y);
+    EXPECT_RAISES("InvalidValue", owned->add(x));
+}
+
+}  // namespace
+}  // namespace test

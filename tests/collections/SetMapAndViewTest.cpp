@@ -1,0 +1,227 @@
+#include "CollectionFixture.h"
+
+namespace test {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class Set : public CollectionFixture {
+protected:
+    TabbedPane pane = make<TabbedPane>();
+    Tab first = make<Tab>(), second = make<Tab>();
+    std::unique_ptr<UnorderedElementSet<Tab>> set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+};
+
+TEST_F(Set, HoldsEachElementOnceAndContainsIt) {
+    children->add(first);
+    auto const [position, added] = set->add(first);
+    EXPECT_TRUE(added);
+    EXPECT_EQ(*position, first);
+    EXPECT_TRUE(set->add(first) == std::pair(position, false));
+    EXPECT_TRUE(set->add(destroyed<Tab>()) == std::pair(set->end(), false));
+    set->getGenericInterface()->genericEnsureAt(second, 7);
+
+    EXPECT_THAT(set->getAllValues(), UnorderedElementsAre(first, second));
+    EXPECT_EQ(stored(children), (Elements{a, b, c}));
+    EXPECT_TRUE(first->isContainedBy(pane.get(), property(Slot::TabbedPane_Tabs)));
+
+    set->genericRemove(first);
+    EXPECT_EQ(set->erase(set->find(second)), set->end());
+    EXPECT_TRUE(set->empty() && first->isTopLevel() && second->isTopLevel());
+}
+
+TEST_F(Set, ForgetsAMemberThatMovesOrIsDestroyed) {
+    set->add(first);
+    set->add(second);
+
+    pane->getChildren()->add(first);
+    second->destroy();
+
+    EXPECT_TRUE(set->empty());
+    EXPECT_EQ(first->getParent(), pane);
+}
+
+TEST_F(Set, Refusals) {
+    first->getChildren()->add(pane);
+
+    EXPECT_RAISES("InvalidValue", set->add(first));
+    EXPECT_RAISES("InvalidValue", set->erase(set->end()));
+    EXPECT_RAISES("InvalidValue", set->copyContents(UnorderedElementSet<Widget>()));
+    EXPECT_RAISES("CannotCreateCrossModelAssociation", set->add(Tab::create(otherModel)));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", set->genericAdd(a));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", set->genericRemove(a));
+    EXPECT_FALSE(set->getGenericInterface()->genericContains(a));
+    EXPECT_TRUE(set->empty());
+}
+
+TEST_F(Set, OnlyTheFullClearReleasesMembersAndDropsProxies) {
+    Tab const proxy = danglingProxy<Tab>();
+    set->add(proxy);
+    set->add(first);
+    set->getGenericInterface()->genericBasicClear();
+    EXPECT_EQ(stored(set.get()), Elements{proxy});
+    EXPECT_EQ(first->container(), pane);
+
+    set->add(second);
+    set->getGenericInterface()->genericClear();
+    EXPECT_THAT(stored(set.get()), IsEmpty());
+    EXPECT_TRUE(second->isTopLevel());
+}
+
+TEST_F(Set, MayOutliveItsOwnerAndItsModel) {
+    auto const orphan = attach<UnorderedElementSet<Tab>>(TabbedPane::create(otherModel), Slot::TabbedPane_Tabs);
+    orphan->add(Tab::create(otherModel));
+    otherModel = {};
+
+    EXPECT_EQ(orphan->getOwner(), nullptr);
+    EXPECT_TRUE(orphan->empty());
+}
+
+using Map = CollectionFixture;
+
+TEST_F(Map, FilesPairsInTheOrderOfTheirCodeUnits) {
+    KeyValuePair const lower = makePair(u"a"), upper = makePair(u"B"), longer = makePair(u"ab");
+    auto* const untyped = metadata->getGenericInterface();
+    for (KeyValuePair const& added : {lower, upper, longer}) untyped->genericEnsureAt(added, 9);
+
+    std::vector<std::u16string> keys;
+    for (Value const& key : untyped->genericKeys()) keys.push_back(key.getValue<std::u16string>());
+    EXPECT_EQ(keys, (std::vector<std::u16string>{u"B", u"a", u"ab", u"key"}));
+    EXPECT_EQ(metadata->getAllValues(), (Elements{upper, lower, longer, pair}));
+    EXPECT_EQ(untyped->genericGet(Value::of(u"ab")), longer);
+    EXPECT_TRUE(untyped->genericGet(Value::of(u"b")).isEmpty());
+    EXPECT_RAISES("CannotCastIncompatibleTypes", untyped->genericGet(Value::of(true)));
+    EXPECT_EQ(untyped->getQualifierType(), meta::StandardTypes::stringMeta);
+    EXPECT_EQ(PairMap({}, &KeyValuePair::Impl::getKey).getGenericInterface()->getQualifierType(),
+              meta::StandardTypes::stringMeta);
+
+    EXPECT_EQ(*metadata->erase(metadata->find(lower)), longer);
+    untyped->genericBasicClear();
+    EXPECT_TRUE(metadata->empty() && lower->isTopLevel() && upper->isTopLevel());
+}
+
+TEST_F(Map, ATakenKeyIsReportedKeptOrReplaced) {
+    KeyValuePair const rival = makePair(u"key");
+    recorder.take();
+
+    EXPECT_RAISES("UniquenessConstraint", metadata->genericAdd(rival));
+    EXPECT_RAISES("UniquenessConstraint", metadata->insert(rival, static_cast<CollisionResolution>(7)));
+    metadata->insert(rival, CollisionResolution::KeepExisting);
+    metadata->insert(pair);
+    metadata->remove(rival);
+    EXPECT_FALSE(metadata->contains(rival));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+
+    metadata->insert(rival, CollisionResolution::ReplaceExisting);
+    EXPECT_EQ((*metadata)[u"key"], rival);
+    EXPECT_EQ(rival->container(), panel);
+    EXPECT_TRUE(pair && pair->isTopLevel());
+    EXPECT_EQ(recorder.take(), Reports{"Panel.Metadata"});
+}
+
+TEST_F(Map, FollowsAPairThatChangesItsKeyOrMoves) {
+    metadata->insert(loosePair);
+    EXPECT_RAISES("UniquenessConstraint", pair->setKey(u"loose"));
+    pair->setKey(u"z");
+    EXPECT_EQ(stored(metadata), (Elements{loosePair, pair}));
+
+    panel->getInnerStyles()->insert(pair);
+    loosePair->destroy();
+    EXPECT_TRUE(metadata->empty());
+    EXPECT_EQ((*panel->getInnerStyles())[u"z"], pair);
+}
+
+TEST_F(Map, CopiesOnlyFromItsOwnKindAndSurvivesACopyOfItself) {
+    KeyValuePair const proxy = danglingProxy<KeyValuePair>();
+    metadata->insert(proxy);
+    metadata->copyContents(*metadata);
+    EXPECT_RAISES("InvalidValue", metadata->copyContents(UnorderedElementSet<KeyValuePair>()));
+
+    otherPanel->getMetadata()->copyContents(*metadata);
+    metadata->clear();
+    EXPECT_EQ(stored(otherPanel->getMetadata()), (Elements{pair, proxy}));
+}
+
+class TabView : public CollectionFixture {
+protected:
+    TabView() {
+        for (Widget const& child : std::vector<Widget>{loose, first, otherPanel, second}) all->add(child);
+        recorder.take();
+    }
+
+    TabbedPane pane = make<TabbedPane>();
+    Tab first = make<Tab>(), second = make<Tab>(), third = make<Tab>();
+    ElementSequence<Widget>* all = pane->getChildren();
+    kz::zero::SubsettedElementSet<Tab, ElementSequence<Widget>>* tabs = pane->getTabs();
+    kz::zero::GenericCollectionInterface* untyped = tabs->getGenericInterface();
+};
+
+TEST_F(TabView, ShowsTheTabsAmongTheChildrenAsTheyAreNow) {
+    all->insert(all->begin(), third);
+    first->destroy();
+
+    EXPECT_EQ(Elements(tabs->begin(), tabs->end()), (Elements{third, second}));
+    EXPECT_EQ(untyped->genericSize(), 2);
+    EXPECT_EQ(*tabs->find(second), second);
+    EXPECT_FALSE(untyped->genericContains(loose));
+    EXPECT_FALSE(untyped->genericContains(make<Tab>()));
+}
+
+TEST_F(TabView, EditsTheChildren) {
+    untyped->genericEnsureAt(third, 0);
+    untyped->genericAdd(second);
+    untyped->genericRemove(first);
+    EXPECT_RAISES("CannotAddIncompatibleTypes", untyped->genericAdd(a));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", untyped->genericRemove(loose));
+    EXPECT_EQ(stored(all), (Elements{loose, otherPanel, second, third}));
+    EXPECT_EQ(third->getParent(), pane);
+
+    recorder.take();
+    untyped->genericClear();
+    EXPECT_EQ(stored(all), (Elements{loose, otherPanel}));
+    EXPECT_TRUE(tabs->empty());
+    EXPECT_EQ(recorder.take(), (Reports{"TabbedPane.Children", "Tab.Parent", "TabbedPane.Children", "Tab.Parent"}));
+}
+
+TEST_F(TabView, HasNoStorageOfItsOwn) {
+    tabs->basicAdd(third);
+    tabs->basicRemove(first);
+    tabs->copyContents(*children);
+    untyped->genericBasicClear();
+
+    EXPECT_EQ(stored(tabs), (Elements{first, second}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(TabView, AFilterNarrowsIt) {
+    kz::zero::SubsettedElementSet<Tab, ElementSequence<Widget>> view(
+        {}, *all, [this](ModelElement const& tab) { return tab == second; });
+
+    EXPECT_EQ(stored(&view), Elements{second});
+    EXPECT_FALSE(view.contains(first));
+    EXPECT_RAISES("CannotAddIncompatibleObjectSubset", view.genericAdd(third));
+    view.genericRemove(first);
+    view.clear();
+    EXPECT_EQ(stored(tabs), Elements{first});
+}
+
+TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
+    Tab const proxy = danglingProxy<Tab>();
+    all->add(proxy);
+    EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, proxy}));
+
+    tabs->replaceProxy(third, 4);
+    EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
+}
+
+TEST_F(TabView, PresentsAsASetWhereTheOthersNameTheirKind) {
+    auto const kind = [](kz::zero::GenericCollectionInterface const* face) {
+        return std::array{face->isSequenceInterface(), face->isMapInterface(), face->isMultimapInterface()};
+    };
+    EXPECT_EQ(kind(untyped), (std::array{false, false, false}));
+    EXPECT_EQ(kind(generic), (std::array{true, false, false}));
+    EXPECT_EQ(kind(metadata->getGenericInterface()), (std::array{false, true, false}));
+}
+
+}  // namespace
+}  // namespace test
