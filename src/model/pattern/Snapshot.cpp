@@ -13,11 +13,11 @@ void Snapshot::revertUnchanged(Element* element) noexcept {
 }
 
 Value Snapshot::getOldValue(meta::Property const& property, AccessTag tag) const {
-    boost::optional<Value> old;
+    Value old;
     forEach([&](PropertyAccess const& access, SavedProperty& saved) {
         if (isChanged(access.index) && access.property() == property) old = access.oldValue(saved);
     });
-    return old ? std::move(*old) : Storage::getOldValue(property, tag);
+    return old.type ? old : Storage::getOldValue(property, tag);
 }
 
 }  // namespace zorvgui::internal::form::model
