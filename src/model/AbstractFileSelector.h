@@ -13,6 +13,7 @@ struct AbstractFileSelectorProperties {
     using AllowedFileTypes = ValueList<Slot::AbstractFileSelector_AllowedFileTypes, util::FileType>;
     using AllowFolders = Attribute<Slot::AbstractFileSelector_AllowFolders, bool>;
     using AllowMultiSelect = Attribute<Slot::AbstractFileSelector_AllowMultiSelect, bool>;
+    /// The folder in which browsing starts.
     using InitialDir = Attribute<Slot::AbstractFileSelector_InitialDir, std::u16string>;
     using Width = Attribute<Slot::AbstractFileSelector_Width, FieldWidth>;
     using All = PropertyList<AllowedFileTypes, AllowFolders, AllowMultiSelect, InitialDir, Width>;

@@ -8,6 +8,7 @@ namespace zorvgui::internal::form::model {
 
 struct CheckboxProperties {
     using Text = OwnedElement<Slot::Checkbox_Text, PlainText>;
+    /// Whether the box is ticked.
     using Value = Attribute<Slot::Checkbox_Value, bool>;
     using All = PropertyList<Text, Value>;
 };

@@ -5,7 +5,9 @@
 namespace zorvgui::internal::form::model {
 
 struct ContentPanelProperties {
+    /// The name of the front-end widget module to show.
     using DijitModule = Attribute<Slot::ContentPanel_DijitModule, std::u16string>;
+    /// The markup itself; not a flag, as it is in `Text`.
     using Html = Attribute<Slot::ContentPanel_Html, std::u16string>;
     using All = PropertyList<DijitModule, Html>;
 };

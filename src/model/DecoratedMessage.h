@@ -10,7 +10,9 @@ namespace util = zorvapp::internal::util;
 
 struct DecoratedMessageProperties {
     using Message = Attribute<Slot::DecoratedMessage_Message, UiMessage>;
+    /// Where the documentation explains the message.
     using Help = OptionalAttribute<Slot::DecoratedMessage_Help, util::DocRef>;
+    /// Asks for the message to stay on display.
     using Sticky = Attribute<Slot::DecoratedMessage_Sticky, bool>;
     using All = PropertyList<Message, Help, Sticky>;
 };

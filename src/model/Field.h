@@ -13,12 +13,16 @@ namespace zorvgui::internal::form::model {
 struct FieldProperties {
     using Description = OwnedElement<Slot::Field_Description, Text>;
     using Message = OptionalAttribute<Slot::Field_Message, UiMessage>;
+    /// For display within the field; independent of `Message`.
     using InlineMessage = OptionalAttribute<Slot::Field_InlineMessage, UiMessage>;
+    /// The user is in the middle of an edit.
     using Editing = Attribute<Slot::Field_Editing, bool>;
     using Busy = Attribute<Slot::Field_Busy, bool>;
     using ValidationEnabled = Attribute<Slot::Field_ValidationEnabled, bool>;
+    /// Asks the application to raise `validate` for a commit; the model itself raises nothing.
     using ValidateOnCommit = Attribute<Slot::Field_ValidateOnCommit, bool>;
     using Modified = Attribute<Slot::Field_Modified, bool>;
+    /// Where the children stand, relative to the field.
     using AccessoryPosition = Attribute<Slot::Field_AccessoryPosition, model::AccessoryPosition>;
     using All = PropertyList<Description, Message, InlineMessage, Editing, Busy, ValidationEnabled, ValidateOnCommit,
                              Modified, AccessoryPosition>;
@@ -85,7 +89,7 @@ public:
     void setAccessoryPosition(AccessoryPosition value) { assign<Own::AccessoryPosition>(value); }
 
     meta::Event<Field, ResultHolder const&> commit{metaObject<meta::Operation>(Slot::Field_commit), this};
-    /// Arguments: committing, validationResult.
+    /// Arguments: committing (whether the check is for a commit), validationResult.
     meta::Event<Field, bool, ResultHolder const&> validate{metaObject<meta::Operation>(Slot::Field_validate), this};
 };
 

@@ -5,6 +5,7 @@
 namespace zorvgui::internal::form::model {
 
 struct FileSelectorProperties {
+    /// The chosen path.
     using Value = Attribute<Slot::FileSelector_Value, std::u16string>;
     using All = PropertyList<Value>;
 };

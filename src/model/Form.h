@@ -50,7 +50,7 @@ public:
 
     meta::Event<Form> commit{metaObject<meta::Operation>(Slot::Form_commit), this};
     meta::Event<Form> cancel{metaObject<meta::Operation>(Slot::Form_cancel), this};
-    /// Arguments: widget, resultHolder.
+    /// Asks the front end to bring a widget into view. Arguments: widget, resultHolder.
     meta::Event<Form, Widget const&, ResultHolder const&> goTo{metaObject<meta::Operation>(Slot::Form_goTo), this};
 };
 

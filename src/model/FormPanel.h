@@ -9,6 +9,7 @@
 namespace zorvgui::internal::form::model {
 
 struct FormPanelProperties {
+    /// The title in the header.
     using Name = OwnedElement<Slot::FormPanel_Name, PlainText>;
     using Icon = Attribute<Slot::FormPanel_Icon, model::Icon>;
     using ShowHeader = Attribute<Slot::FormPanel_ShowHeader, bool>;

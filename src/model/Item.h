@@ -8,8 +8,10 @@
 namespace zorvgui::internal::form::model {
 
 struct ItemProperties {
+    /// What the user sees.
     using Name = OwnedElement<Slot::Item_Name, PlainText>;
     using Description = OwnedElement<Slot::Item_Description, Text>;
+    /// What the choice stands for. Several items may have the same.
     using Value = Attribute<Slot::Item_Value, std::u16string>;
     using Selectable = Attribute<Slot::Item_Selectable, bool>;
     using All = PropertyList<Name, Description, Value, Selectable>;

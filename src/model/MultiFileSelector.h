@@ -6,6 +6,7 @@
 namespace zorvgui::internal::form::model {
 
 struct MultiFileSelectorProperties {
+    /// The chosen paths. `AllowMultiSelect` does not limit them.
     using Values = ValueList<Slot::MultiFileSelector_Values, std::u16string>;
     using All = PropertyList<Values>;
 };

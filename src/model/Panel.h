@@ -6,8 +6,10 @@
 namespace zorvgui::internal::form::model {
 
 struct PanelProperties {
+    /// This and the alignment apply to the labels of all fields in the panel.
     using FieldLabelPosition = Attribute<Slot::Panel_FieldLabelPosition, LabelPosition>;
     using FieldLabelAlignment = Attribute<Slot::Panel_FieldLabelAlignment, Alignment>;
+    /// Whether the content is indented.
     using Indent = Attribute<Slot::Panel_Indent, bool>;
     using All = PropertyList<FieldLabelPosition, FieldLabelAlignment, Indent>;
 };

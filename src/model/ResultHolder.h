@@ -6,6 +6,7 @@
 namespace zorvgui::internal::form::model {
 
 struct ResultHolderProperties {
+    /// Unset until a listener gives a verdict. Nothing resets it between events.
     using Passed = OptionalAttribute<Slot::ResultHolder_Passed, bool>;
     using Message = OptionalAttribute<Slot::ResultHolder_Message, UiMessage>;
     using All = PropertyList<Passed, Message>;

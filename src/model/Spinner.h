@@ -7,10 +7,12 @@ namespace zorvgui::internal::form::model {
 struct SpinnerProperties {
     using Value = Attribute<Slot::Spinner_Value, double>;
     using Min = OptionalAttribute<Slot::Spinner_Min, double>;
+    /// Whether the bound itself is allowed; likewise `IncludeMax`.
     using IncludeMin = Attribute<Slot::Spinner_IncludeMin, bool>;
     using Max = OptionalAttribute<Slot::Spinner_Max, double>;
     using IncludeMax = Attribute<Slot::Spinner_IncludeMax, bool>;
     using StepSize = Attribute<Slot::Spinner_StepSize, double>;
+    /// How the front end is to print the number.
     using NumberFormat = OptionalAttribute<Slot::Spinner_NumberFormat, std::u16string>;
     using All = PropertyList<Value, Min, IncludeMin, Max, IncludeMax, StepSize, NumberFormat>;
 };

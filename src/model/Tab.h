@@ -5,6 +5,7 @@
 namespace zorvgui::internal::form::model {
 
 struct TabProperties {
+    /// The caption of the tab.
     using Name = Attribute<Slot::Tab_Name, std::u16string>;
     using All = PropertyList<Name>;
 };

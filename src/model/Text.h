@@ -5,6 +5,7 @@
 namespace zorvgui::internal::form::model {
 
 struct TextProperties {
+    /// Whether `Content` is markup.
     using Html = Attribute<Slot::Text_Html, bool>;
     using All = PropertyList<Html>;
 };

@@ -19,7 +19,9 @@ struct WidgetProperties {
     using Visible = Attribute<Slot::Widget_Visible, bool>;
     using Focused = Attribute<Slot::Widget_Focused, bool>;
     using Highlighted = Attribute<Slot::Widget_Highlighted, bool>;
+    /// Free text by which the application recognises the widget; it need not be unique.
     using WidgetTag = Attribute<Slot::Widget_WidgetTag, std::u16string>;
+    /// The application's own data about the widget, by key.
     using Metadata = KeyedMap<Slot::Widget_Metadata, KeyValuePair>;
     using All = PropertyList<Parent, Enabled, Visible, Focused, Highlighted, WidgetTag, Metadata>;
 };
@@ -80,10 +82,10 @@ public:
         return createInto<Own::Metadata>(builder, uuid);
     }
 
-    /// Arguments: emphasis, emphasizeResult.
+    /// Asks the front end to draw attention to the widget. Arguments: emphasis, emphasizeResult.
     meta::Event<Widget, Emphasis const&, ResultHolder const&> emphasize{
         metaObject<meta::Operation>(Slot::Widget_emphasize), this};
-    /// Arguments: action, params.
+    /// A link in the widget's text was followed. Arguments: action, params.
     meta::Event<Widget, std::u16string const&, std::vector<LinkParam> const&> linkFired{
         metaObject<meta::Operation>(Slot::Widget_linkFired), this};
 };

@@ -81,8 +81,12 @@ Value const* BuilderImpl::draftedValue(std::size_t index) const {
 
 ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid) {
     if (Orchestrator* const running = getOrchestrator()) {
-        ModelElement const made = running->getCreatedElement(*this);
-        return made ? made : build(deferred, uuid);
+        if (ModelElement made = running->getCreatedElement(*this)) return made;
+        // A failure must doom the run, even if whoever started it catches the exception.
+        kz::zero::Transaction transaction = getModel()->beginTransaction();
+        ModelElement element = build(deferred, uuid);
+        transaction.commit();
+        return element;
     }
     Orchestrator run(*this);
     ModelElement element = build(deferred, uuid);

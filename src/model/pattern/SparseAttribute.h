@@ -66,7 +66,11 @@ private:
 
         void restore() noexcept override {
             forget(m_owner);
+            // Midway through an undo the table can be fuller than it ever was, and must not grow for that.
+            float const usualLoad = table().max_load_factor();
+            table().max_load_factor(usualLoad + static_cast<float>(table().size()));
             table().merge(m_entry);
+            table().max_load_factor(usualLoad);
         }
 
         bool isUnchanged() const noexcept override { return old() == get(m_owner); }

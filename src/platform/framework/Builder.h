@@ -65,7 +65,7 @@ public:
     Orchestrator(Orchestrator const&) = delete;
     ~Orchestrator() { dismissBuilders(); }
 
-    /// Enrols a builder and binds it to the run's model.
+    /// Enrols a builder and binds it to the run's model. It must be neither moved nor destroyed until the run ends.
     void addBuilder(Builder& builder);
 
     /// The element that this run has made from `builder`, if any.

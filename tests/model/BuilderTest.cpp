@@ -1,0 +1,228 @@
+#include "model/Reflection.h"
+
+namespace test {
+namespace {
+
+using kz::zero::ValueFlags;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Builder = ModelElement::Builder;
+
+template <class X>
+std::unique_ptr<Builder> untyped() {
+    return std::make_unique<typename X::Builder>();
+}
+
+KeyValuePair::Builder entry(std::u16string const& key) { return KeyValuePair::Builder().setKey(key); }
+
+class Builders : public ModelFixture {
+protected:
+    /// Expects a refusal that comes before any change, and so does not doom an enclosing transaction.
+    void expectHarmlessRefusal(std::string const& message, auto action) {
+        kz::zero::Transaction transaction = model->beginTransaction();
+        EXPECT_RAISES(message, action());
+        EXPECT_RAISES("nothing", transaction.commit());
+    }
+};
+
+TEST_F(Builders, CreateDepthFirstAndTheMostDerivedClassFirstAndReportOnlyCreations) {
+    Item const outside = make<Item>();
+    recorder.take();
+    boost::uuids::uuid const uuid = kz::zero::generateUuid();
+
+    ComboBox const box = RadioButtonGroup::Builder(model)
+                             .addInnerStyles(entry(u"inner").setIntValue(3))
+                             .addChildren(Label::Builder().setText(Text::Builder().addHighlights({1, 2})))
+                             .addChildren(FormPanel::Builder(model))
+                             .setDescription(Text::Builder())
+                             .setLabel(PlainText::Builder())
+                             .addItems(Item::Builder().setValue(u"first"))
+                             .addItems(Item::Builder().setValue(u"second"))
+                             .setSelected(outside)
+                             .create(uuid);
+
+    EXPECT_THAT(recorder.take(), ElementsAre("+RadioButtonGroup", "+Item", "+Item", "+PlainText", "+Text", "+Label",
+                                             "+Text", "+FormPanel", "+KeyValuePair"));
+    EXPECT_EQ(model->findElement(uuid), box);
+    EXPECT_EQ((*box->getItems())[1]->getValue(), u"second");
+    EXPECT_EQ((*box->getChildren())[0]->getParent(), box);
+    EXPECT_EQ((*box->getInnerStyles())[u"inner"]->getIntValue().value(), 3);
+}
+
+TEST_F(Builders, IndentAFormPanelExceptWhenTheyStartWithoutAModel) {
+    Form const form = make<Form>();
+    recorder.take();
+    EXPECT_TRUE(make<FormPanel>()->getIndent());
+    EXPECT_THAT(recorder.take(), ElementsAre("+FormPanel"));
+    EXPECT_TRUE(FormPanel::Builder(model).create()->getIndent());
+    EXPECT_FALSE(FormPanel::Builder(model).setIndent(false).create()->getIndent());
+    EXPECT_FALSE(form->createIntoPanels(FormPanel::Builder())->getIndent());
+}
+
+TEST_F(Builders, ReplaceSingleValuesAndChildrenAndAppendToLists) {
+    MultiTextField::Builder builder(model);
+    builder.setMessage(UiMessage()).setLabel(PlainText::Builder()).addValues({u"a", u"b"});
+    builder.setOrAdd(propertyOf<Field>(u"Message"), hollow<UiMessage>(ValueFlags::Optional));
+    builder.setOrAdd(propertyOf<MultiTextField>(u"Values"), Value::of(u"a"));
+    auto label = untyped<Text>();
+    builder.setOrAdd(propertyOf<LabeledField>(u"Label"), label);
+    EXPECT_EQ(label, nullptr);
+    builder.setDescription(Text::Builder()).setDescription(std::unique_ptr<Builder>());
+
+    MultiTextField const field = builder.create();
+    EXPECT_THAT(recorder.take(), ElementsAre("+MultiTextField", "+Text"));
+    EXPECT_FALSE(field->getMessage());
+    EXPECT_THAT(field->getValues()->values(), ElementsAre(u"a", u"b", u"a"));
+}
+
+TEST_F(Builders, RefuseByReflectionWhatTheyCannotUse) {
+    TabbedPane::Builder pane(model);
+    MultiTextField::Builder field(model);
+    struct {
+        Builder& builder;
+        meta::Property property;
+        Value value;
+        std::unique_ptr<Builder> child;
+        char const* forValue;
+        char const* forChild;
+    } cases[] = {
+        {pane, propertyOf<Panel>(u"Indent"), Value::of(true), untyped<Tab>(), "NoSuchProperty", "NoSuchProperty"},
+        {pane, propertyOf<TabbedPane>(u"Tabs"), Value::of(make<Tab>()), untyped<Tab>(), "CannotSetReadOnlyProperty",
+         "CannotSetReadOnlyProperty"},
+        {pane, propertyOf<Widget>(u"Parent"), Value::of(make<Panel>()), untyped<Panel>(), "InvalidValue",
+         "CannotAddIncompatibleTypes"},
+        {pane, propertyOf<Container>(u"Children"), Value::of(make<Tab>()), nullptr, "InvalidValue", "InvalidValue"},
+        {pane, propertyOf<Widget>(u"Enabled"), Value::of(u"yes"), untyped<Text>(), "CannotCastIncompatibleTypes",
+         "CannotAddIncompatibleTypes"},
+        {field, propertyOf<Field>(u"Description"), Value::of(u"text"), untyped<PlainText>(), "InvalidValue",
+         "CannotAddIncompatibleTypes"},
+        {field, propertyOf<MultiTextField>(u"Values"), Value::of(std::vector<std::u16string>{u"a"}), untyped<Text>(),
+         "CannotCastIncompatibleTypes", "CannotAddIncompatibleTypes"},
+    };
+    for (auto& [builder, property, value, child, forValue, forChild] : cases) {
+        SCOPED_TRACE(nameOf(property));
+        Builder const* const offered = child.get();
+        auto const refusal = [](Builder& refusing, meta::Property const& which, auto& argument) {
+            return comparable(raisedBy([&] { refusing.setOrAdd(which, argument); }), "");
+        };
+        EXPECT_EQ(refusal(builder, property, value), forValue);
+        EXPECT_EQ(refusal(builder, property, child), forChild);
+        EXPECT_EQ(child.get(), offered);
+    }
+    for (std::size_t index = 0; index < 24; ++index) EXPECT_FALSE(pane.isSet(index) || field.isSet(index)) << index;
+}
+
+TEST_F(Builders, RefuseAChildBuilderOfTheWrongClassOrANullOneInAList) {
+    static_assert(!std::is_convertible_v<Item::Builder, ChildBuilder<Widget>>);
+    static_assert(!std::is_convertible_v<Button::Builder&, ChildBuilder<Widget>>, "a named builder must be moved in");
+
+    Panel::Builder builder(model);
+    auto item = untyped<Item>();
+    EXPECT_RAISES("CannotAddIncompatibleTypes", builder.addChildren(std::move(item)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_RAISES("InvalidValue", builder.addChildren(std::unique_ptr<Builder>()));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", builder.create()->createIntoChildren(*item));
+    EXPECT_EQ(model->size(), 1u);
+}
+
+TEST_F(Builders, NeedAModelAndAFreeUuid) {
+    EXPECT_RAISES("CannotCreateWithoutModel", Button::Builder().create());
+    EXPECT_RAISES("CannotCreateWithoutModel", Button::create(Model()));
+
+    Panel const holder = make<Panel>();
+    boost::uuids::uuid const uuid = holder->getUuid();
+    expectHarmlessRefusal("UniquenessConstraint", [&] { Button::Builder(model).create(uuid); });
+    expectHarmlessRefusal("UniquenessConstraint", [&] { Button::create(model, uuid); });
+    expectHarmlessRefusal("UniquenessConstraint", [&] { holder->createIntoChildren(Tab::Builder(), uuid); });
+    EXPECT_EQ(model->findElement(uuid), holder);
+
+    holder->destroy();
+    EXPECT_EQ(Button::create(model, uuid)->getUuid(), uuid);
+}
+
+TEST_F(Builders, CanBeUsedAgainInAnyModelAlsoAfterAFailedRun) {
+    Model const other = Model::create();
+    Panel::Builder builder(model);
+    builder.addChildren(Button::Builder(other)).addMetadata(entry(u"twice")).addMetadata(entry(u"twice"));
+    EXPECT_RAISES("UniquenessConstraint", builder.create());
+    EXPECT_EQ(model->size(), 0u);
+    EXPECT_THAT(recorder.take(), IsEmpty());
+
+    builder.doClearMetadata();
+    EXPECT_NE(builder.create(), builder.create());
+    EXPECT_EQ(model->size(), 4u);
+    EXPECT_EQ(other->size(), 0u);
+
+    builder.setModel(other);
+    builder.create();
+    EXPECT_EQ(other->size(), 2u);
+}
+
+TEST_F(Builders, RefuseASelectionFromAnotherModel) {
+    Model const other = Model::create();
+    EXPECT_RAISES("CannotCreateCrossModelAssociation",
+                  ComboBox::Builder(model).setSelected(Item::create(other)).create());
+    EXPECT_EQ(model->size(), 0u);
+}
+
+TEST_F(Builders, MakeOneElementPerRunAndChildrenOnlyWithinOne) {
+    Label::Builder builder(model);
+    EXPECT_TRUE(builder.getText().isEmpty());
+    builder.setText(PlainText::Builder());
+    EXPECT_RAISES("InvalidValue", builder.getText());
+
+    Builder::Orchestrator run(builder);
+    EXPECT_EQ(builder.create(), builder.create());
+    EXPECT_THAT(recorder.take(), IsEmpty());
+    run.commit();
+    EXPECT_THAT(recorder.take(), ElementsAre("+Label", "+PlainText"));
+    EXPECT_RAISES("InvalidValue", builder.getText());
+}
+
+TEST_F(Builders, NeverCommitAnElementThatFailedHalfway) {
+    Panel::Builder builder(model);
+    builder.addChildren(Button::Builder()).addMetadata(entry(u"twice")).addMetadata(entry(u"twice"));
+
+    Builder::Orchestrator run(builder);
+    EXPECT_RAISES("UniquenessConstraint", builder.create());
+    EXPECT_RAISES("TransactionUndone", run.commit());
+    EXPECT_EQ(model->size(), 0u);
+}
+
+TEST_F(Builders, GiveADeferredElementItsValuesButNoContentsAndNoReport) {
+    TextField::Builder builder(model);
+    builder.setValue(u"kept").setLabel(PlainText::Builder()).addMetadata(entry(u"key"));
+    abandon([&] { builder.createDeferred(); });
+
+    EXPECT_EQ(TextField::cast(builder.createDeferred())->getValue(), u"kept");
+    EXPECT_EQ(model->size(), 1u);
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+TEST_F(Builders, CreateIntoAPropertyInOneTransactionAndReleaseTheOldChild) {
+    TextField const field = TextField::Builder(model).setDescription(Text::Builder()).create();
+    Text const old = field->getDescription();
+    recorder.take();
+
+    boost::uuids::uuid const uuid = kz::zero::generateUuid();
+    Text const text = field->createIntoDescription(Text::Builder(Model::create()), uuid);
+    EXPECT_THAT(recorder.take(), ElementsAre("+Text", "TextField.Description"));
+    EXPECT_EQ(model->findElement(uuid), text);
+    EXPECT_TRUE(old && old->isTopLevel());
+}
+
+TEST_F(Builders, LeaveNothingBehindWhenCreatingIntoAPropertyIsRefused) {
+    Panel const panel = Panel::Builder(model).addMetadata(entry(u"taken")).create();
+    Panel const proxy = proxyFor<Panel>(panel), destroyed = make<Panel>();
+    destroyed->destroy();
+    recorder.take();
+
+    EXPECT_RAISES("UniquenessConstraint", panel->createIntoMetadata(entry(u"taken")));
+    expectHarmlessRefusal("CannotModifyProxy", [&] { proxy->createIntoChildren(Button::Builder()); });
+    expectHarmlessRefusal("InvalidValue", [&] { destroyed->createIntoChildren(Button::Builder()); });
+    EXPECT_EQ(model->size(), 3u);
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
