@@ -106,8 +106,10 @@ private:
 
 class MetaModel : public ModelFixture {
 protected:
-    MetaPackageZorvapp_form_datamodel const& package = MetaPackageZorvapp_form_datamodel::getInstance();
     meta::MetaRegistry& registry = meta::MetaRegistry::getInstance();
+    /// Looked up before anybody asks for the package object: loading the library must have been enough.
+    meta::Package const root = registry.getRootPackage(u"http://schemas.example.org/kz0/zorvapp_form_datamodel/K41x");
+    MetaPackageZorvapp_form_datamodel const& package = MetaPackageZorvapp_form_datamodel::getInstance();
     std::vector<meta::Type> const types = package.get<meta::Package>(Slot::Package_model)->getTypes();
 
     meta::Property const& orderedProperty = package.get<meta::Property>(Slot::MultiTextField_Values);
@@ -115,7 +117,6 @@ protected:
 };
 
 TEST_F(MetaModel, TheRegistryHoldsEveryMetaObjectAsListedAndEachStandsInItsSlot) {
-    auto const root = registry.getRootPackage(u"http://schemas.example.org/kz0/zorvapp_form_datamodel/K41x");
     ASSERT_TRUE(root);
     Listing const listing(root);
     ASSERT_EQ(listing.lines.size(), 201U);

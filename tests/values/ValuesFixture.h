@@ -12,8 +12,6 @@ using kz::zero::ValueMeta;
 
 class ValuesFixture : public ModelFixture {
 protected:
-    ValuesFixture() { MetaPackageZorvapp_form_datamodel::getInstance(); }
-
     static meta::Property const& property(Slot slot) { return metaObject<meta::Property>(slot); }
 
     /// The error of a value whose type is one of the form model's own.
