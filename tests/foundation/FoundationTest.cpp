@@ -24,6 +24,33 @@ TEST(Messages, ACaughtMessageGivesItsPartsAndASentence) {
     }
 }
 
+TEST(Messages, EveryMessageHasItsIdAndASentenceWithoutGaps) {
+    using namespace kz0::messages;
+    std::pair<resource_core::BaseMsgID, std::string> const cases[] = {
+        {CannotAddIncompatibleObjectSubset(), "kz0:messages:CannotAddIncompatibleObjectSubset"},
+        {CannotAddIncompatibleTypes(u"Label", u"Item"), "kz0:messages:CannotAddIncompatibleTypes"},
+        {CannotAddNonExistentObject(), "kz0:messages:CannotAddNonExistentObject"},
+        {CannotAddSecondObject(), "kz0:messages:CannotAddSecondObject"},
+        {CannotCastIncompatibleTypes(u"wide"), "kz0:messages:CannotCastIncompatibleTypes"},
+        {CannotCastIncompatibleTypes("narrow"), "kz0:messages:CannotCastIncompatibleTypes"},
+        {CannotCreateCrossModelAssociation(), "kz0:messages:CannotCreateCrossModelAssociation"},
+        {CannotCreateWithoutModel(), "kz0:messages:CannotCreateWithoutModel"},
+        {CannotModifyProxy(), "kz0:messages:CannotModifyProxy"},
+        {CannotSetReadOnlyProperty(u"Tabs"), "kz0:messages:CannotSetReadOnlyProperty"},
+        {InvalidValue(), "kz0:messages:InvalidValue"},
+        {TransactionUndone(), "kz0:messages:TransactionUndone"},
+        {UniquenessConstraint(), "kz0:messages:UniquenessConstraint"},
+        {component_TARNEX::catalog_class::key_InvalidHandle(), "TARNEX:class:InvalidHandle"},
+    };
+    for (auto const& [message, id] : cases) {
+        EXPECT_EQ(except::IMsgIDException::get_error_id(message), id);
+        std::string const text = message.text();
+        EXPECT_TRUE(text.ends_with('.') && text.find("{}") == std::string::npos) << text;
+    }
+    EXPECT_EQ(CannotCastIncompatibleTypes("narrow").arguments(), Arguments{"narrow"});
+    EXPECT_EQ(InvalidValue().arguments(), Arguments{});
+}
+
 TEST(Messages, ACloneOutlivesTheExceptionAndRethrowsItsExactType) {
     std::unique_ptr<boost::exception_detail::clone_base const> clone;
     try {

@@ -14,7 +14,8 @@ std::vector<Value> itemsOf(Value const& contents) {
 }  // namespace
 
 void AbstractPrimitiveCollection::assign(Value const& contents) {
-    if (contents.kind < ValueFlags::Sequence || contents.type != getCollectionType()) contents.reportIncompatible();
+    if (contents.kind < ValueFlags::Sequence || !contents.type || contents.type != getCollectionType())
+        contents.reportIncompatible();
     std::vector<Value> const items = itemsOf(contents);
     change([&] {
         clear();
