@@ -42,7 +42,9 @@ void ReflectedElement::setPropertyValue(meta::Property const& property, Value co
     accessTo(property).set(*this, value, tag);
 }
 
-meta::Property ReflectedElement::getPropertyByIndex(std::size_t index) const { return accessTo(index).property(); }
+[[gnu::flatten]] meta::Property ReflectedElement::getPropertyByIndex(std::size_t index) const {
+    return accessTo(index).property();
+}
 
 void ReflectedElement::inverseAdd(ModelElement const& other, meta::Property const& property) {
     accessTo(property).inverseAdd(*this, other);
@@ -89,7 +91,7 @@ void ReflectedElement::invalidate() {
 
 std::unique_ptr<Element::Storage> ReflectedElement::createStorage() const { return std::make_unique<Snapshot>(*this); }
 
-void ReflectedElement::copyValue(Storage* storage, std::size_t index) const {
+[[gnu::flatten]] void ReflectedElement::copyValue(Storage* storage, std::size_t index) const {
     static_cast<Snapshot*>(storage)->save(accessTo(index));
 }
 

@@ -121,7 +121,7 @@ Impl::Storage* Impl::snapshot() const {
     return m_snapshot;
 }
 
-void Impl::notifyModifying(std::size_t index) {
+[[gnu::flatten]] void Impl::notifyModifying(std::size_t index) {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
     Journal* const open = m_model->journal();
     if (!open) return;

@@ -30,7 +30,7 @@ void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
     noteChange();
 }
 
-void Journal::commit() {
+[[gnu::flatten]] void Journal::commit() {
     settle();
 
     std::exception_ptr firstFailure;

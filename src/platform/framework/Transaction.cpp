@@ -37,7 +37,7 @@ void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invoc
     m_model->journal()->queue(std::move(invocation));
 }
 
-void Transaction::commit() {
+[[gnu::flatten]] void Transaction::commit() {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
     Model const model = std::move(m_model);  // an observer may drop every other handle
     if (!model->journal()->leave()) return;
