@@ -10,6 +10,10 @@ void bad_alloc_impl::internal::rethrow() const { throw *this; }
 
 char const* bad_alloc_impl::internal::what() const noexcept { return "Out of memory."; }
 
+std::u16string bad_alloc_impl::internal::ToUstringImpl() const {
+    return convert_str(std::string(std::bad_alloc::what()));
+}
+
 boost::exception_detail::clone_impl<bad_alloc_impl> bad_alloc() {
     return boost::exception_detail::clone_impl<bad_alloc_impl>(bad_alloc_impl());
 }

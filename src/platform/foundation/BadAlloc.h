@@ -15,6 +15,8 @@ public:
         clone_base const* clone() const override;
         [[noreturn]] void rethrow() const override;
         char const* what() const noexcept override;
+        /// The standard library's own words for the failure, not the sentence of `what()`.
+        std::u16string ToUstringImpl() const override;
     };
 
     char const* what() const noexcept override { return m_internal.what(); }
