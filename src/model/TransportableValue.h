@@ -5,11 +5,13 @@
 
 namespace zorvgui::internal::form::model {
 
+class TransportableValue;
+
 struct TransportableValueProperties {
-    using StringValue = SparseAttribute<Slot::TransportableValue_StringValue, std::u16string>;
-    using IntValue = SparseAttribute<Slot::TransportableValue_IntValue, int>;
-    using DoubleValue = SparseAttribute<Slot::TransportableValue_DoubleValue, double>;
-    using BooleanValue = SparseAttribute<Slot::TransportableValue_BooleanValue, bool>;
+    using StringValue = SparseAttribute<Slot::TransportableValue_StringValue, std::u16string, TransportableValue>;
+    using IntValue = SparseAttribute<Slot::TransportableValue_IntValue, int, TransportableValue>;
+    using DoubleValue = SparseAttribute<Slot::TransportableValue_DoubleValue, double, TransportableValue>;
+    using BooleanValue = SparseAttribute<Slot::TransportableValue_BooleanValue, bool, TransportableValue>;
     using All = PropertyList<StringValue, IntValue, DoubleValue, BooleanValue>;
 };
 

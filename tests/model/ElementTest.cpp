@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "model/Reflection.h"
 
@@ -102,6 +103,11 @@ using SparseValues = Elements;
 
 TEST_F(SparseValues, TakeAnEntryWhileTheyAreSetAndTheirObjectLives) {
     using Tables = TransportableValue::Impl;
+    // Other libraries name these tables by their exported types.
+    static_assert(std::is_same_v<decltype(Tables::sparse_StringValue),
+                                 std::unordered_map<Tables const*, boost::optional<std::u16string>>&>);
+    static_assert(std::is_same_v<decltype(Tables::sparse_BooleanValue),
+                                 std::unordered_map<Tables const*, boost::optional<bool>>&>);
     auto const entries = [] {
         return std::vector{Tables::sparse_StringValue.size(), Tables::sparse_IntValue.size(),
                            Tables::sparse_DoubleValue.size(), Tables::sparse_BooleanValue.size()};

@@ -9,13 +9,14 @@ namespace zorvgui::internal::form::model {
 /// An optional value that costs an element nothing while it is unset: the values of all elements stand
 /// in one table, keyed by the element's address.
 ///
-/// The table is shared by all models and is not locked, so it serves one thread at a time. The element must call
-/// `forget` from its destructor.
-template <Slot S, class T>
+/// The table is shared by all models and is not locked, so it serves one thread at a time. Its keys are elements of
+/// class `X`, which must call `forget` from their destructor.
+template <Slot S, class T, class X>
 class SparseAttribute : public ValueProperty<S, boost::optional<T>> {
 public:
     using Type = boost::optional<T>;
-    using Table = std::unordered_map<Element const*, Type>;
+    using Key = typename X::Impl const*;
+    using Table = std::unordered_map<Key, Type>;
 
     /// Both outlive every element, however late that is released.
     static Table& table() noexcept {
@@ -29,11 +30,11 @@ public:
 
     /// The reference is good until the value changes.
     static Type const& get(Element const& owner) noexcept {
-        auto const entry = table().find(&owner);
+        auto const entry = table().find(keyOf(owner));
         return entry == table().end() ? unset() : entry->second;
     }
 
-    static bool has(Element const& owner) noexcept { return table().contains(&owner); }
+    static bool has(Element const& owner) noexcept { return table().contains(keyOf(owner)); }
 
     static void set(Element& owner, Type const& value) {
         changeValue(owner, SparseAttribute::index, get(owner), value,
@@ -42,12 +43,12 @@ public:
 
     static void store(Element const& owner, Type&& value) {
         if (value)
-            table().insert_or_assign(&owner, std::move(value));
+            table().insert_or_assign(keyOf(owner), std::move(value));
         else
             forget(owner);
     }
 
-    static void forget(Element const& owner) noexcept { table().erase(&owner); }
+    static void forget(Element const& owner) noexcept { table().erase(keyOf(owner)); }
 
     template <class Locator>
     struct Access final : ValueProperty<S, Type>::template ValueAccess<Locator> {
@@ -57,11 +58,13 @@ public:
     };
 
 private:
+    static Key keyOf(Element const& owner) noexcept { return static_cast<Key>(&owner); }
+
     /// Keeps the old value in a table of its own, so that an undo can move the entry back instead of allocating one.
     class Saved final : public kz::zero::SavedState {
     public:
         explicit Saved(Element const& owner) : m_owner(owner) {
-            if (has(owner)) m_entry.emplace(&owner, get(owner));
+            if (has(owner)) m_entry.emplace(keyOf(owner), get(owner));
         }
 
         void restore() noexcept override {
