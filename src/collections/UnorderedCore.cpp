@@ -173,25 +173,28 @@ bool UnorderedCore<Members>::resolveEntry(typename ProxyTable::const_iterator en
 }
 
 template <class Members>
-template <class Eligible>
-void UnorderedCore<Members>::resolveWhere(Eligible eligible) {
+template <class Tried, class Accepted>
+void UnorderedCore<Members>::resolveWhere(Tried tried, Accepted accepted) {
     for (auto next = proxies().begin(); next != proxies().end();) {
         auto const entry = next++;
-        ModelElement const target = resolveProxy(entry->second);
-        if (accepts(target) && eligible(entry->second, target)) resolveEntry(entry, target);
+        if (!tried(entry->second)) continue;
+        // Only a target that may stand in at all has its opposite end asked.
+        if (ModelElement const target = resolveProxy(entry->second); canStandIn(target) && accepted(target))
+            resolveEntry(entry, target);
     }
 }
 
 template <class Members>
 void UnorderedCore<Members>::resolveAll() {
     if (!getOwner()) return;
-    resolveWhere(
-        [this](auto const&, auto const& target) { return !getOppositeProperty() || oppositeHoldsOwner(target); });
+    resolveWhere([](auto const&) { return true; },
+                 [this](auto const& target) { return !getOppositeProperty() || oppositeHoldsOwner(target); });
 }
 
 template <class Members>
 void UnorderedCore<Members>::resolveLocal() {
-    resolveWhere([](auto const& proxy, auto const&) { return !pointsIntoOtherModel(proxy); });
+    // A proxy into another model is not even looked up.
+    resolveWhere([](auto const& proxy) { return !pointsIntoOtherModel(proxy); }, [](auto const&) { return true; });
 }
 
 template <class Members>

@@ -89,8 +89,9 @@ private:
     void refuseForeignProxy(ModelElement const& element) const;
     bool resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target);
 
-    template <class Eligible>
-    void resolveWhere(Eligible eligible);
+    /// Resolves each entry whose proxy is `tried` into a target that may stand in and is `accepted`.
+    template <class Tried, class Accepted>
+    void resolveWhere(Tried tried, Accepted accepted);
 
     RecordedCopy<Contents> m_contents;
 };
