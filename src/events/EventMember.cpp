@@ -26,7 +26,8 @@ EventMember::EventMember(Operation const& operation, ModelElement::Impl* owner) 
 EventMember::~EventMember() = default;
 
 boost::signals2::connection EventMember::connect(std::unique_ptr<ReflectiveHandler> listener) {
-    if (!listener) return {};
+    // Nobody would disconnect a listener of an element that has dropped its listeners already.
+    if (!listener || getOwner()->isGoneForGood()) return {};
     if (!m_signal) {
         auto signal = std::make_unique<Signal>();
         noteListeners();

@@ -219,6 +219,9 @@ TEST_F(Events, ListenersAreReleasedWhenTheirElementIsGoneForGoodThoughTheyHoldIt
     EXPECT_THAT(heard(), ElementsAre("heard"));
     form->destroy();
     EXPECT_TRUE(ofDestroyed.expired());
+    // Nothing would release one that connects later: it is refused.
+    EXPECT_TRUE(listenHolding(form).expired());
+    EXPECT_FALSE(listen(form->commit, "late").connected());
 
     std::weak_ptr<Form> ofUndone;
     abandon([&] { ofUndone = listenHolding(make<Form>()); });

@@ -105,6 +105,7 @@ void Impl::dropLinks() noexcept {
 /// No event of an element that is gone for good is delivered, and a listener that holds a handle of the element would
 /// keep it in memory for ever.
 void Impl::dropListeners() noexcept {
+    m_goneForGood = true;
     if (!m_extras) return;
     for (meta::AbstractEvent* const event : std::exchange(m_extras->eventsWithListeners, {})) event->disconnectAll();
 }

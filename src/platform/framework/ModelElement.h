@@ -127,6 +127,9 @@ public:
     // ---- Proxies ----
 
     bool isProxy() const noexcept { return m_proxy; }
+    /// True once the element's destruction has been committed, its creation undone or its model dropped: it can never
+    /// be valid again.
+    bool isGoneForGood() const noexcept { return m_goneForGood; }
     /// What a proxy stands for; nothing for any other element.
     boost::optional<ProxyId> getProxyId() const;
     /// The id under which a proxy refers to this element, from within its own model or from another.
@@ -202,9 +205,11 @@ private:
     void dropLinks() noexcept;
     void dropListeners() noexcept;
 
-    bool m_proxy = false;
-    bool m_new = true;
-    bool m_announced = false;
+    // Bits, so that the four share the byte that three took.
+    bool m_proxy : 1 = false;
+    bool m_new : 1 = true;
+    bool m_announced : 1 = false;
+    bool m_goneForGood : 1 = false;
     Model::Impl* m_model;  ///< null once the element is invalid
     std::uint64_t m_modelSerial;
     /// Counted, so that it cannot dangle even after the `basic…` operations have left the two ends apart. Destroying
