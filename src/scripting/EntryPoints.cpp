@@ -23,12 +23,15 @@ public:
     }
 };
 
-}  // namespace
-
-void TXInitialize_zorvapp_form_datamodel() {
+/// The whole registration, run again by every call of the entry point.
+void registerScriptingPackage() {
     // Some properties are of the utilities' scripting classes, so a host that lacks those is refused.
     tesk::COSClass::named(tesk::makeInternedName(kz::zero::lq::classes::annotatedScript));
     EmptyParentPackage::registerPackage(std::make_unique<zorvgui_internal_form_modelPackage>());
 }
+
+}  // namespace
+
+void TXInitialize_zorvapp_form_datamodel() { registerScriptingPackage(); }
 
 void TXTerminate_zorvapp_form_datamodel() {}
