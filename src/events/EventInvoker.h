@@ -4,6 +4,7 @@
 
 #include "events/Event.h"
 #include "platform/foundation/Exception.h"
+#include "platform/framework/Model.h"
 
 namespace kz::zero::meta {
 
@@ -20,10 +21,17 @@ public:
         Owner const owner = Owner::cast(element);
         if (values.size() != sizeof...(Args) || !owner) reportException<kz0::messages::InvalidValue>();
         auto arguments = readLastToFirst(values, std::index_sequence_for<Args...>());
+        using Invocation = typename Member::EventDeferredInvocation;
 
+        // A transaction of its own would deliver the event at its commit and do nothing else, so this comes to the same
+        // without one. The handle keeps the model for listeners that drop it, as the transaction would.
+        if (Model const model = owner->getModel(); !model->isInTransaction()) {
+            if (model->isFrozen()) reportException<kz0::messages::InvalidValue>();
+            Invocation((*owner).*m_member, std::move(arguments)).invoke();
+            return boost::none;
+        }
         Transaction transaction = owner->beginTransaction();
-        transaction.eventEmitted(
-            std::make_unique<typename Member::EventDeferredInvocation>((*owner).*m_member, std::move(arguments)));
+        transaction.eventEmitted(std::make_unique<Invocation>((*owner).*m_member, std::move(arguments)));
         transaction.commit();
         return boost::none;
     }

@@ -109,6 +109,9 @@ TEST_F(Events, AreRefusedForTheWrongElementOrArguments) {
     EXPECT_RAISES("CannotCastIncompatibleTypes", raise(form, u"goTo", {holder, holder}));
     box->destroy();
     EXPECT_RAISES("InvalidValue", box->invoke(validate, {Value::of(true), holder}));
+    listen(form->commit, "commit");
+    kz::zero::Model::Freezer const frozen(model);
+    EXPECT_RAISES("InvalidValue", raise(form, u"commit"));
     EXPECT_THAT(heard(), IsEmpty());
 }
 

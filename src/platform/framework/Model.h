@@ -24,6 +24,8 @@ public:
 
     Transaction beginTransaction() { return Transaction(*this); }
     bool isInTransaction() const noexcept { return m_journal != nullptr; }
+    /// While a `Freezer` holds the model, no transaction can begin.
+    bool isFrozen() const noexcept { return m_frozen; }
 
     /// The valid element with this UUID, or an empty handle.
     ModelElement findElement(boost::uuids::uuid const& uuid) const noexcept { return m_elements.find(uuid); }
