@@ -23,7 +23,8 @@ sanitize: configure-sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# Every header compiles alone, and the examples build and run against an installed copy.
+# Every header compiles alone, and the examples build and run against an installed copy, whose entry points are C
+# symbols.
 check-install: configure-release
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
 	rm -rf build/installed build/consumer
