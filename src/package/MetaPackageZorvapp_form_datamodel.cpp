@@ -1,5 +1,7 @@
 #include "package/MetaPackageZorvapp_form_datamodel.h"
 
+#include <algorithm>
+
 #include <boost/algorithm/string/replace.hpp>
 
 #include "package/Tables.h"
@@ -11,6 +13,19 @@ namespace zorvgui::internal::form::model {
 namespace {
 
 static_assert(tables::noIndex == kz::zero::ModelElement::Impl::NO_INDEX);
+
+template <class... Table>
+constexpr bool haveRoom(Table const&... tables) {
+    auto const fits = [](auto const& table) {
+        return std::ranges::all_of(table, [](auto const& row) { return std::size_t(row.slot) < slotCount; });
+    };
+    return (fits(tables) && ...);
+}
+
+// A slot after the one that `slotCount` counts up to would be stored past the end of `m_slots`.
+static_assert(haveRoom(tables::packages, tables::classes, tables::datatypes, tables::properties, tables::operations,
+                       tables::arguments, tables::enumerations, tables::literals),
+              "slotCount must count up to the last slot");
 
 /// The class or datatype that a property or an operation belongs to.
 Slot owningType(Slot member) {
