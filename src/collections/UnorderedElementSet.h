@@ -1,31 +1,9 @@
 #pragma once
 
+#include "collections/SetCore.h"
 #include "collections/TypedReferenceCollection.h"
-#include "collections/UnorderedCore.h"
-#include "collections/WrapperInterface.h"
 
 namespace kz::zero {
-
-/// The untyped core of `UnorderedElementSet`.
-class SetCore : public UnorderedCore<std::unordered_set<ModelElement>> {
-public:
-    ~SetCore() override;
-
-    GenericCollectionInterface* getGenericInterface() const final { return &m_genericInterface; }
-
-protected:
-    SetCore(Place const& place, meta::Class const& memberClass);
-
-    /// True when the element became a member now.
-    bool addElement(ModelElement element);
-    bool resolveAdd(ModelElement const& element) final;
-    Position findElement(ModelElement const& element) const final;
-
-private:
-    friend WrapperInterface<SetCore>;
-
-    mutable WrapperInterface<SetCore> m_genericInterface{*this};
-};
 
 /// Elements of class `T`, each once, in no particular order.
 template <class T>

@@ -1,4 +1,4 @@
-#include "collections/UnorderedElementSet.h"
+#include "collections/SetCore.h"
 
 namespace kz::zero {
 
