@@ -2,7 +2,7 @@
 
 #include "model/LabeledField.h"
 #include "model/pattern/ValueList.h"
-#include "platform/utilities/ValueTypes.h"
+#include "platform/utilities/FileType.h"
 #include "values/Enumerations.h"
 
 namespace zorvgui::internal::form::model {

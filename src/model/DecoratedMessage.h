@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/pattern/ModelClass.h"
-#include "platform/utilities/ValueTypes.h"
+#include "platform/utilities/DocRef.h"
 #include "values/UiMessage.h"
 
 namespace zorvgui::internal::form::model {

@@ -2,7 +2,7 @@
 
 #include "model/pattern/ModelClass.h"
 #include "model/pattern/ValueList.h"
-#include "platform/utilities/ValueTypes.h"
+#include "platform/utilities/Range.h"
 
 namespace zorvgui::internal::form::model {
 

@@ -7,7 +7,9 @@
 #include "platform/host/lq/EventClasses.h"
 #include "platform/host/lq/KZ0WrapperInfo.h"
 #include "platform/host/tesk/COSClass.h"
-#include "platform/utilities/ValueTypes.h"
+#include "platform/utilities/DocRef.h"
+#include "platform/utilities/FileType.h"
+#include "platform/utilities/Range.h"
 
 namespace kz::zero::lq {
 namespace {

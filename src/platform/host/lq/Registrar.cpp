@@ -4,8 +4,10 @@
 
 #include "platform/framework/NeverDestroyed.h"
 #include "platform/host/lq/PolicyBasedValueMarshaler.h"
+#include "platform/utilities/DocRef.h"
+#include "platform/utilities/FileType.h"
 #include "platform/utilities/MetaPackageZorvapp_utils_datamodel.h"
-#include "platform/utilities/ValueTypes.h"
+#include "platform/utilities/Range.h"
 
 namespace kz::zero::lq {
 namespace {
