@@ -4,6 +4,7 @@
 #include "platform/host/factory/MethodImpl.h"
 #include "platform/host/lq/Converters.h"
 #include "platform/host/tesk/Dispatch.h"
+#include "values/EnumTextForms.h"
 
 namespace kz::zero::lq {
 namespace {
@@ -76,14 +77,10 @@ void KZ0EnumInfo::defineClass(COSClassDefinition& definition, COSClient const& c
     }
 
     addReader(definition, "getValue", [](std::int32_t value) { return value; });
-    addReader(definition, "getLiteral", [this](std::int32_t value) {
-        auto const literal = m_enumeration->findLiteralByValue(value);
-        return literal ? literal->getName() : std::u16string();
-    });
-    addReader(definition, "getPublicIdentifier", [this](std::int32_t value) {
-        auto const literal = m_enumeration->findLiteralByValue(value);
-        return literal ? literal->getPublicId() : std::u16string();
-    });
+    addReader(definition, "getLiteral",
+              [this](std::int32_t value) { return meta::text_form::Name::write(m_enumeration, value); });
+    addReader(definition, "getPublicIdentifier",
+              [this](std::int32_t value) { return meta::text_form::PublicId::write(m_enumeration, value); });
 }
 
 }  // namespace kz::zero::lq
