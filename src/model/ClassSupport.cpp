@@ -38,18 +38,18 @@ std::unique_ptr<meta::AbstractMethodInvoker> invokerOf(meta::Event<Owner, Args..
     return std::make_unique<meta::EventInvoker<Owner, Args...>>(member);
 }
 
-constexpr auto classes = supportOf(AllClasses());
+template <class E>
+std::unique_ptr<meta::AbstractMethodInvoker> createInvoker() {
+    return invokerOf(E::member);
+}
 
-constexpr EventSupport events[] = {
-    {Slot::Button_fire, [] { return invokerOf(&Button::Impl::fire); }},
-    {Slot::Field_commit, [] { return invokerOf(&Field::Impl::commit); }},
-    {Slot::Field_validate, [] { return invokerOf(&Field::Impl::validate); }},
-    {Slot::Form_commit, [] { return invokerOf(&Form::Impl::commit); }},
-    {Slot::Form_cancel, [] { return invokerOf(&Form::Impl::cancel); }},
-    {Slot::Form_goTo, [] { return invokerOf(&Form::Impl::goTo); }},
-    {Slot::Widget_emphasize, [] { return invokerOf(&Widget::Impl::emphasize); }},
-    {Slot::Widget_linkFired, [] { return invokerOf(&Widget::Impl::linkFired); }},
-};
+template <class... E>
+constexpr auto supportOf(EventList<E...>) {
+    return std::array{EventSupport{E::slot, &createInvoker<E>}...};
+}
+
+constexpr auto classes = supportOf(AllClasses());
+constexpr auto events = supportOf(AllEvents());
 
 }  // namespace
 

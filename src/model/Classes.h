@@ -45,4 +45,24 @@ using AllClasses =
               MultiFileSelector, MultiTextField, Panel, PlainText, RadioButtonGroup, ResultHolder, Spinner, Styled, Tab,
               TabbedPane, Text, TextEditor, TextField, TransportableValue, Widget>;
 
+/// An event of class `Owner`: the slot of its operation, and its member in the element.
+template <Slot S, class Owner, auto Member>
+struct EventOf {
+    static constexpr Slot slot = S;
+    using Class = Owner;
+    static constexpr auto member = Member;
+};
+
+template <class... E>
+struct EventList {};
+
+/// All events, by class and then as each class lists them. Their invokers and their scripting properties both come
+/// from here.
+using AllEvents = EventList<
+    EventOf<Slot::Button_fire, Button, &Button::Impl::fire>, EventOf<Slot::Field_commit, Field, &Field::Impl::commit>,
+    EventOf<Slot::Field_validate, Field, &Field::Impl::validate>, EventOf<Slot::Form_commit, Form, &Form::Impl::commit>,
+    EventOf<Slot::Form_cancel, Form, &Form::Impl::cancel>, EventOf<Slot::Form_goTo, Form, &Form::Impl::goTo>,
+    EventOf<Slot::Widget_emphasize, Widget, &Widget::Impl::emphasize>,
+    EventOf<Slot::Widget_linkFired, Widget, &Widget::Impl::linkFired>>;
+
 }  // namespace zorvgui::internal::form::model

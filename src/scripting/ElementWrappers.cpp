@@ -69,39 +69,24 @@ void defineProperties(COSClassDefinition& definition) {
 }
 
 /// An element that is no longer valid has no events.
-template <class X, auto Member>
-void addEvent(COSClassDefinition& definition, std::string name) {
+template <class E>
+void addEvent(COSClassDefinition& definition) {
     using T = meta::AbstractEvent*;
-    addReadOnlyProperty<T, Element>(definition, std::move(name), [](Element& element) -> T {
-        return element.isValid() ? &(as<X>(element).*Member) : nullptr;
-    });
+    addReadOnlyProperty<T, Element>(
+        definition, fl::i18n::ustring_to_utf8(metaObject<meta::Operation>(E::slot)->getName()),
+        [](Element& element) -> T {
+            return element.isValid() ? &(as<typename E::Class>(element).*E::member) : nullptr;
+        });
+}
+
+template <class X, class... E>
+void addEvents([[maybe_unused]] COSClassDefinition& definition, EventList<E...>) {
+    ((std::is_same_v<typename E::Class, X> ? addEvent<E>(definition) : void()), ...);
 }
 
 template <class X>
-void defineEvents(COSClassDefinition&) {}
-
-template <>
-void defineEvents<Button>(COSClassDefinition& definition) {
-    addEvent<Button, &Button::Impl::fire>(definition, "fire");
-}
-
-template <>
-void defineEvents<Field>(COSClassDefinition& definition) {
-    addEvent<Field, &Field::Impl::commit>(definition, "commit");
-    addEvent<Field, &Field::Impl::validate>(definition, "validate");
-}
-
-template <>
-void defineEvents<Form>(COSClassDefinition& definition) {
-    addEvent<Form, &Form::Impl::commit>(definition, "commit");
-    addEvent<Form, &Form::Impl::cancel>(definition, "cancel");
-    addEvent<Form, &Form::Impl::goTo>(definition, "goTo");
-}
-
-template <>
-void defineEvents<Widget>(COSClassDefinition& definition) {
-    addEvent<Widget, &Widget::Impl::emphasize>(definition, "emphasize");
-    addEvent<Widget, &Widget::Impl::linkFired>(definition, "linkFired");
+void defineEvents(COSClassDefinition& definition) {
+    addEvents<X>(definition, AllEvents());
 }
 
 void registerWrapper(tesk::COSPackage& package, meta::Class const& type, void (*properties)(COSClassDefinition&),
