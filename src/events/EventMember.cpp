@@ -1,6 +1,8 @@
 #include "events/EventMember.h"
 
+#include <boost/signals2/dummy_mutex.hpp>
 #include <boost/signals2/signal.hpp>
+#include <boost/signals2/signal_type.hpp>
 
 #include "platform/framework/ReflectiveHandler.h"
 
@@ -18,7 +20,10 @@ struct Reflectivizer {
 
 }  // namespace
 
-struct EventMember::Signal : boost::signals2::signal<void(ModelElement const&, std::vector<Value> const&)> {};
+/// Unlocked: the signal is part of its model, which serves one thread at a time, connections included.
+struct EventMember::Signal
+    : boost::signals2::signal_type<void(ModelElement const&, std::vector<Value> const&),
+                                   boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type {};
 
 EventMember::EventMember(Operation const& operation, ModelElement::Impl* owner) noexcept
     : AbstractEvent(operation, owner) {}
