@@ -19,7 +19,11 @@ public:
 
     using kz::zero::Handle<X, Super>::Handle;
 
-    static meta::Class const& metaClass() { return metaObject<meta::Class>(S); }
+    /// Meta-objects live until the process ends, so the class is looked up once.
+    static meta::Class const& metaClass() {
+        static meta::Class const& found = metaObject<meta::Class>(S);
+        return found;
+    }
 
     /// An address that identifies the class. The UUID of the class is `metaClass()->getUuid()`.
     static void const* Uuid() noexcept {
