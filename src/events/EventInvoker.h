@@ -26,7 +26,7 @@ public:
         // A transaction of its own would deliver the event at its commit and do nothing else, so this comes to the same
         // without one. The handle keeps the model for listeners that drop it, as the transaction would.
         if (Model const model = owner->getModel(); !model->isInTransaction()) {
-            if (model->isFrozen()) reportException<kz0::messages::InvalidValue>();
+            model->refuseIfFrozen();
             Invocation((*owner).*m_member, std::move(arguments)).invoke();
             return boost::none;
         }

@@ -61,6 +61,8 @@ Model Model::create() {
 
 Model::Impl::Impl() : m_serial(Directory::instance().enter(*this)) {}
 
+void Model::Impl::reportFrozen() { reportException<kz0::messages::InvalidValue>(); }
+
 Model::Impl::~Impl() {
     Directory::instance().leave(m_serial);
     m_frozen = true;

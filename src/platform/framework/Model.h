@@ -24,8 +24,11 @@ public:
 
     Transaction beginTransaction() { return Transaction(*this); }
     bool isInTransaction() const noexcept { return m_journal != nullptr; }
-    /// While a `Freezer` holds the model, no transaction can begin.
-    bool isFrozen() const noexcept { return m_frozen; }
+    /// Raises "InvalidValue" while a `Freezer` holds the model: then no transaction may begin, nor anything that does
+    /// the work of one.
+    void refuseIfFrozen() const {
+        if (m_frozen) reportFrozen();
+    }
 
     /// The valid element with this UUID, or an empty handle.
     ModelElement findElement(boost::uuids::uuid const& uuid) const noexcept { return m_elements.find(uuid); }
@@ -54,6 +57,7 @@ private:
 
     /// The record of the open transaction; null when there is none.
     Journal* journal() const noexcept { return m_journal.get(); }
+    [[noreturn]] static void reportFrozen();
 
     std::uint64_t const m_serial;
     ElementIndex m_elements;

@@ -25,7 +25,7 @@ private:
 };
 
 Transaction::Transaction(Model::Impl& model) {
-    if (model.m_frozen) reportException<kz0::messages::InvalidValue>();
+    model.refuseIfFrozen();
     if (!model.m_journal) model.m_journal.swap(model.m_spareJournal);
     if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
     m_model = Model(&model);
