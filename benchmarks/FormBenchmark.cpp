@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "FormModel.h"
-#include "platform/host/Script.h"
-#include "scripting/EntryPoints.h"
+#include "zorvapp_form_datamodel/FormModel.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
+#include "zorvapp_form_datamodel/scripting/EntryPoints.h"
 
 namespace {
 

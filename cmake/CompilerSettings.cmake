@@ -25,7 +25,7 @@ function(form_add_library name exported_as)
         VISIBILITY_INLINES_HIDDEN ON)
     target_compile_features(${name} PUBLIC cxx_std_20)
     target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${PROJECT_SOURCE_DIR}/src FILES ${ARGN})
-    install(TARGETS ${name} EXPORT ${PROJECT_NAME} FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${PROJECT_NAME})
+    install(TARGETS ${name} EXPORT ${PROJECT_NAME} FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
     # Nobody interposes our functions, so calls within a library go straight to them.
     target_compile_options(${name} PRIVATE -fno-plt -fno-semantic-interposition)

@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "platform/foundation/Unicode.h"
-#include "platform/framework/AbstractPrimitiveCollection.h"
-#include "platform/framework/Builder.h"
-#include "platform/framework/ReferenceCollection.h"
-#include "platform/framework/meta/MetaRegistry.h"
-#include "platform/framework/meta/PropertySerializerRegistry.h"
+#include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
+#include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
+#include "zorvapp_form_datamodel/platform/framework/Builder.h"
+#include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/MetaRegistry.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/PropertySerializerRegistry.h"
 
 using namespace kz::zero;
 using fl::i18n::ustring_to_utf8;

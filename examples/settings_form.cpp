@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "Describe.h"
-#include "FormModel.h"
-#include "platform/host/Script.h"
-#include "scripting/EntryPoints.h"
+#include "zorvapp_form_datamodel/FormModel.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
+#include "zorvapp_form_datamodel/scripting/EntryPoints.h"
 
 using namespace zorvgui::internal::form::model;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "collections/UnorderedElementSet.h"
 #include "support/ModelFixture.h"
+#include "zorvapp_form_datamodel/collections/UnorderedElementSet.h"
 
 namespace test {
 

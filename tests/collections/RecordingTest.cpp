@@ -5,7 +5,7 @@
 #include <random>
 
 #include "CollectionFixture.h"
-#include "platform/framework/RecordedVector.h"
+#include "zorvapp_form_datamodel/platform/framework/RecordedVector.h"
 
 namespace test {
 namespace {

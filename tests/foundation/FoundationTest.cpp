@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/BadAlloc.h"
-#include "platform/foundation/Exception.h"
-#include "platform/foundation/Unicode.h"
+#include "zorvapp_form_datamodel/platform/foundation/BadAlloc.h"
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/host/Script.h"
-#include "platform/host/factory/ClassOf.h"
-#include "platform/host/factory/HandleClassInfo.h"
-#include "platform/host/factory/MethodImpl.h"
-#include "platform/host/factory/NonHandleClassInfo.h"
-#include "platform/host/factory/PropertyAdapters.h"
-#include "platform/host/lq/EmptyParentPackage.h"
-#include "platform/host/tesk/COSClass.h"
-#include "platform/host/tesk/COSPackage.h"
-#include "platform/host/tesk/ObjectArrays.h"
 #include "support/Raised.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
+#include "zorvapp_form_datamodel/platform/host/factory/ClassOf.h"
+#include "zorvapp_form_datamodel/platform/host/factory/HandleClassInfo.h"
+#include "zorvapp_form_datamodel/platform/host/factory/MethodImpl.h"
+#include "zorvapp_form_datamodel/platform/host/factory/NonHandleClassInfo.h"
+#include "zorvapp_form_datamodel/platform/host/factory/PropertyAdapters.h"
+#include "zorvapp_form_datamodel/platform/host/lq/EmptyParentPackage.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/ObjectArrays.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/Script.h"
 #include "support/Raised.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
 
 namespace {
 

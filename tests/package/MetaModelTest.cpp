@@ -4,8 +4,8 @@
 #include <boost/algorithm/string/join.hpp>
 #include <boost/core/demangle.hpp>
 
-#include "platform/framework/AbstractPrimitiveCollection.h"
 #include "support/ModelFixture.h"
+#include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
 
 namespace test {
 namespace {

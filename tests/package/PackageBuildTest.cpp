@@ -1,11 +1,11 @@
 #include <stdexcept>
 
-#include "package/MetaPackageZorvapp_form_datamodel.h"
-#include "package/Tables.h"
-#include "package/TypeSupport.h"
-#include "platform/utilities/MetaPackageZorvapp_utils_datamodel.h"
 #include "support/Raised.h"
-#include "values/DatatypeSerializers.h"
+#include "zorvapp_form_datamodel/package/MetaPackageZorvapp_form_datamodel.h"
+#include "zorvapp_form_datamodel/package/Tables.h"
+#include "zorvapp_form_datamodel/package/TypeSupport.h"
+#include "zorvapp_form_datamodel/platform/utilities/MetaPackageZorvapp_utils_datamodel.h"
+#include "zorvapp_form_datamodel/values/DatatypeSerializers.h"
 
 namespace zorvgui::internal::form::model {
 namespace {

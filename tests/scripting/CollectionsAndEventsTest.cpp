@@ -1,5 +1,5 @@
-#include "platform/framework/AbstractEvent.h"
 #include "scripting/ScriptingTest.h"
+#include "zorvapp_form_datamodel/platform/framework/AbstractEvent.h"
 
 namespace test {
 namespace {

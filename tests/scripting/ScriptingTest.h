@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/framework/Model.h"
-#include "platform/host/Script.h"
-#include "platform/host/tesk/COSClass.h"
-#include "platform/host/tesk/COSPackage.h"
-#include "platform/host/tesk/ObjectArrays.h"
 #include "support/Raised.h"
+#include "zorvapp_form_datamodel/platform/framework/Model.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/ObjectArrays.h"
 
 namespace test {
 

@@ -1,7 +1,7 @@
 #include <map>
 
-#include "platform/host/lq/Registrar.h"
 #include "scripting/ScriptingTest.h"
+#include "zorvapp_form_datamodel/platform/host/lq/Registrar.h"
 
 namespace test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/framework/AbstractPrimitiveCollection.h"
-#include "platform/framework/ReferenceCollection.h"
-#include "platform/framework/meta/Class.h"
+#include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
+#include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/Class.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/Model.h"
+#include "zorvapp_form_datamodel/platform/framework/Model.h"
 
 namespace test {
 

@@ -5,8 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "FormModel.h"
 #include "support/Raised.h"
+#include "zorvapp_form_datamodel/FormModel.h"
 
 namespace test {
 

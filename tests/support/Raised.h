@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Exception.h"
-#include "platform/foundation/Unicode.h"
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
 
 namespace test {
 

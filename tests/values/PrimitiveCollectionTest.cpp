@@ -1,6 +1,6 @@
-#include "values/PrimitiveSequence.h"
-#include "values/PrimitiveSet.h"
 #include "values/ValuesFixture.h"
+#include "zorvapp_form_datamodel/values/PrimitiveSequence.h"
+#include "zorvapp_form_datamodel/values/PrimitiveSet.h"
 
 namespace test {
 

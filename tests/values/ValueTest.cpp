@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "platform/framework/ReflectiveDataType.h"
 #include "values/ValuesFixture.h"
+#include "zorvapp_form_datamodel/platform/framework/ReflectiveDataType.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,0 @@
-#include "model/AbstractFileSelector.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const AbstractFileSelector::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Button.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Button::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Checkbox.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Checkbox::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/ComboBox.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const ComboBox::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

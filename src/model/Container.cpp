@@ -1,7 +1,0 @@
-#include "model/Container.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Container::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/ContentPanel.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const ContentPanel::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/DecoratedMessage.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const DecoratedMessage::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

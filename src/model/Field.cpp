@@ -1,7 +1,0 @@
-#include "model/Field.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Field::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

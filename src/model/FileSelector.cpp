@@ -1,7 +1,0 @@
-#include "model/FileSelector.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const FileSelector::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Form.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Form::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Heading.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Heading::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Hyperlink.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Hyperlink::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Item.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Item::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

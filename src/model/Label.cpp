@@ -1,7 +1,0 @@
-#include "model/Label.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Label::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/LabeledField.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const LabeledField::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

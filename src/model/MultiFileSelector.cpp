@@ -1,7 +1,0 @@
-#include "model/MultiFileSelector.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const MultiFileSelector::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/MultiTextField.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const MultiTextField::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Panel.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Panel::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

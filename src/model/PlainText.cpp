@@ -1,7 +1,0 @@
-#include "model/PlainText.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const PlainText::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/RadioButtonGroup.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const RadioButtonGroup::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

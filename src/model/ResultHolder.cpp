@@ -1,7 +1,0 @@
-#include "model/ResultHolder.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const ResultHolder::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

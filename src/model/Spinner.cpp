@@ -1,7 +1,0 @@
-#include "model/Spinner.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Spinner::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Styled.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Styled::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Tab.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Tab::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

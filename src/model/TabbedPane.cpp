@@ -1,7 +1,0 @@
-#include "model/TabbedPane.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const TabbedPane::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/Text.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const Text::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

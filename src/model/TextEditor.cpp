@@ -1,7 +1,0 @@
-#include "model/TextEditor.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const TextEditor::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

@@ -1,7 +1,0 @@
-#include "model/TextField.h"
-
-namespace zorvgui::internal::form::model {
-
-constinit PropertyTable const TextField::Impl::table = describeProperties();
-
-}  // namespace zorvgui::internal::form::model

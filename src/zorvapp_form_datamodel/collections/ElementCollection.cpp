@@ -1,0 +1,63 @@
+#include "zorvapp_form_datamodel/collections/ElementCollection.h"
+
+#include "zorvapp_form_datamodel/platform/framework/meta/Class.h"
+
+namespace kz::zero {
+
+void ElementCollection::assign(Value const& contents) {
+    auto const* const source = dynamic_cast<ReferenceCollection const*>(contents.viewedCollection());
+    if (!source) contents.reportIncompatible();
+
+    std::vector<ModelElement> const members = source->getAllValuesAndProxies();
+    for (ModelElement const& member : members)
+        if (passesGate(member)) checkCanJoin(member);
+
+    Operation operation(*this);
+    getGenericInterface()->genericClear();
+    for (ModelElement const& member : members) genericAdd(member);
+    operation.commit();
+}
+
+bool ElementCollection::passesGate(ModelElement const& element) const {
+    if (!element) return false;
+    checkClass(element);
+    return true;
+}
+
+void ElementCollection::checkClass(ModelElement const& element) const {
+    if (!element.isInstanceOf(m_memberClass)) element->getMetaClass()->reportMismatch(m_memberClass);
+}
+
+void ElementCollection::checkCanJoin(ModelElement const& element) const {
+    checkCompatibleModel(element.get());
+    if (isComposite()) element->checkCircularContainment(getOwner());
+}
+
+void ElementCollection::take(ModelElement const& element) {
+    if (!hasUpkeep()) return;
+    if (getOppositeProperty())
+        getOwner()->_inverseAddThis(element.get(), getOppositeProperty());
+    else
+        getOwner()->_setContainedByThis(element.get(), getCollectionProperty());
+}
+
+void ElementCollection::release(ModelElement const& element) {
+    // An element that arrived by resolution may be listed here while another owner contains it.
+    if (!hasUpkeep() || !element || (isComposite() && !element->isContainedBy(getOwner(), getCollectionProperty())))
+        return;
+    if (getOppositeProperty())
+        getOwner()->_inverseRemoveThis(element.get(), getOppositeProperty());
+    else
+        element->basicSetContainer(nullptr, {});
+}
+
+bool ElementCollection::canStandIn(ModelElement const& target) const {
+    return accepts(target) && !target->isProxy() &&
+           (!getOwner() || getOwner()->canResolveTo(*target, getCollectionProperty()));
+}
+
+bool ElementCollection::oppositeHoldsOwner(ModelElement const& target) const {
+    return getOwner() && getOwner()->_inverseContainsThis(target.get(), getOppositeProperty());
+}
+
+}  // namespace kz::zero

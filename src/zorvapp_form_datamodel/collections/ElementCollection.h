@@ -1,0 +1,63 @@
+#pragma once
+
+#include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
+
+namespace kz::zero {
+
+/// The steps that all element collections share: the class gate, the checks before an element joins, and the upkeep of
+/// its container or opposite end.
+///
+/// The collections are untyped cores, compiled once, behind thin typed faces. The editing operations of a core trust
+/// the element's class, so only its face and its generic interface may call them.
+class ElementCollection : public ReferenceCollection {
+public:
+    meta::Type getCollectionType() const final { return m_memberClass; }
+    void assign(Value const& contents) final;
+
+    /// True for a valid element of the members' class.
+    bool accepts(ModelElement const& element) const { return element && element.isInstanceOf(m_memberClass); }
+    /// The same, except that a valid element of another class is "CannotAddIncompatibleTypes".
+    bool passesGate(ModelElement const& element) const;
+
+protected:
+    ElementCollection(Place const& place, meta::Class memberClass)
+        : ReferenceCollection(place), m_memberClass(std::move(memberClass)) {}
+
+    meta::Class const& memberClass() const noexcept { return m_memberClass; }
+    void checkClass(ModelElement const& element) const;
+
+    /// Refuses an element of another model, and one that would come to contain itself.
+    virtual void checkCanJoin(ModelElement const& element) const;
+
+    bool hasUpkeep() const noexcept { return getOwner() && (getOppositeProperty() || isComposite()); }
+    /// The upkeep of an element that joins: it moves here from wherever it was.
+    void take(ModelElement const& element);
+    /// The upkeep of an element that leaves. It is never destroyed.
+    void release(ModelElement const& element);
+
+    /// Whether `target`, which a proxy stands for, may take the proxy's place.
+    bool canStandIn(ModelElement const& target) const;
+    /// Whether the opposite end of `target` agrees that it is a member.
+    bool oppositeHoldsOwner(ModelElement const& target) const;
+    static bool pointsIntoOtherModel(ModelElement const& proxy) { return proxy->getProxyId()->model.has_value(); }
+
+    /// Has `store` put `target` in the place of `proxy`, if it can. Nobody hears of it, but an undo takes it back.
+    template <class Store>
+    bool resolveTo(ModelElement const& proxy, ModelElement const& target, Store store, bool proxyStays = false) {
+        ModelElement::Impl* const owner = getOwner();
+        if (!owner) return store();
+        saveUnannounced();
+        owner->prepareResolution(*proxy, *target, getCollectionProperty());
+        if (!store()) return false;
+        if (proxyStays)
+            owner->noteResolved(*target, getCollectionProperty());
+        else
+            owner->noteResolved(*proxy, *target, getCollectionProperty());
+        return true;
+    }
+
+private:
+    meta::Class m_memberClass;
+};
+
+}  // namespace kz::zero

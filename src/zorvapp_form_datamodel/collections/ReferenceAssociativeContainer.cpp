@@ -1,0 +1,65 @@
+#include "zorvapp_form_datamodel/collections/ReferenceAssociativeContainer.h"
+
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/MetaRegistry.h"
+
+namespace kz::zero {
+
+using Map = ReferenceAssociativeContainer;
+
+Map::ReferenceAssociativeContainer(Place const& place, meta::Class const& memberClass, KeyFunction keyFunction)
+    : UnorderedCore(place, memberClass), m_keyFunction(std::move(keyFunction)) {}
+
+Map::~ReferenceAssociativeContainer() = default;
+
+std::vector<Value> Map::getAllKeys() const {
+    std::vector<Value> keys;
+    keys.reserve(size());
+    for (auto const& [key, member] : members()) keys.emplace_back(meta::StandardTypes::stringMeta, key);
+    return keys;
+}
+
+ModelElement Map::filedUnder(std::u16string const& key) const {
+    Position const entry = members().find(key);
+    return entry == endPosition() ? ModelElement() : entry->second;
+}
+
+void Map::addElement(ModelElement element, CollisionResolution resolution) {
+    if (!admitOrKeepAsProxy(element)) return;
+
+    Position const occupied = members().find(m_keyFunction(element.get()));
+    if (occupied == endPosition()) return storeMember(element);
+    if (occupied->second == element || resolution == CollisionResolution::KeepExisting) return;
+    if (resolution != CollisionResolution::ReplaceExisting) reportException<kz0::messages::UniquenessConstraint>();
+
+    change([&] {
+        eraseAt(occupied);
+        storeMember(element);
+    });
+}
+
+bool Map::resolveAdd(ModelElement const& element) {
+    return editMembers().try_emplace(m_keyFunction(element.get()), element).second;
+}
+
+Map::Position Map::findElement(ModelElement const& element) const {
+    if (element.isEmpty()) return endPosition();
+    Position const entry = members().find(m_keyFunction(element.get()));
+    return entry != endPosition() && entry->second == element ? entry : endPosition();
+}
+
+void Map::MyGenericInterface::genericBasicClear() { genericClear(); }
+
+ModelElement Map::MyGenericInterface::genericGet(Value const& key) const {
+    return m_collection.filedUnder(key.getValue<std::u16string>());
+}
+
+meta::Type Map::MyGenericInterface::getQualifierType() const {
+    meta::Property const& property = m_collection.getCollectionProperty();
+    return property && property->getQualifiedBy() ? property->getQualifiedBy()->getType()
+                                                  : meta::StandardTypes::stringMeta;
+}
+
+std::vector<Value> Map::MyGenericInterface::genericKeys() const { return m_collection.getAllKeys(); }
+
+}  // namespace kz::zero

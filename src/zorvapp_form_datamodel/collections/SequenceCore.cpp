@@ -1,0 +1,318 @@
+#include "zorvapp_form_datamodel/collections/SequenceCore.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_set>
+
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/Property.h"
+
+namespace kz::zero {
+namespace {
+
+bool isProxy(ModelElement const& element) noexcept { return element->isProxy(); }
+
+}  // namespace
+
+class SequenceCore::Saved final : public SavedContents {
+public:
+    explicit Saved(SequenceCore& live) noexcept : m_live(live), m_record(live.m_elements), m_hints(live.m_hints) {}
+
+    void restore() noexcept override {
+        m_record.restore();
+        m_live.m_hints = m_hints;
+    }
+
+    bool isUnchanged() const noexcept override {
+        std::size_t const size = m_live.size();
+        return m_record.size() == size && (size == 0 || (size == 1 && m_record.front() == m_live.slots().front()));
+    }
+
+private:
+    std::unique_ptr<AbstractOwnedCollection> createCopy() const override {
+        auto copy = m_live.createEmptyCopy();
+        copy->m_elements.replaceAll(m_record.contents());
+        copy->m_hints = m_hints;
+        return copy;
+    }
+
+    SequenceCore& m_live;
+    RecordedVector<ModelElement>::Record m_record;
+    Hints m_hints;
+};
+
+SequenceCore::SequenceCore(Place const& place, meta::Class const& memberClass, bool unique)
+    : ElementCollection(place, memberClass), m_unique(unique), m_hints{.mayRepeat = !unique} {}
+
+SequenceCore::~SequenceCore() = default;
+
+std::unique_ptr<SavedState> SequenceCore::save() { return std::make_unique<Saved>(*this); }
+
+// ---- Searching ----
+
+std::size_t SequenceCore::indexOf(ModelElement const& element) const noexcept {
+    if (m_hints.mayRepeat) return std::ranges::find(slots(), element) - slots().begin();
+    auto const found = std::find(slots().rbegin(), slots().rend(), element);
+    return found == slots().rend() ? size() : slots().rend() - found - 1;
+}
+
+std::size_t SequenceCore::resolveAndFind(ModelElement const& element) const {
+    if (!m_hints.mayHoldProxy) return indexOf(element);
+    return std::find(firstPosition(), endPosition(), element).indexIn(*this);
+}
+
+bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) const noexcept {
+    auto const holds = [&](std::span<ModelElement const> part) {
+        return std::ranges::find(part, element) != part.end();
+    };
+    return m_hints.mayRepeat &&
+           (holds(std::span(slots()).first(index)) || holds(std::span(slots()).subspan(index + 1)));
+}
+
+void SequenceCore::reviewHints() {
+    if (m_hints.mayHoldProxy) m_hints.mayHoldProxy = std::ranges::any_of(slots(), isProxy);
+    if (!m_unique || !m_hints.mayRepeat || m_hints.mayHoldProxy) return;
+    // A member that does not name this owner as its container would not stop `add` from storing it again.
+    auto const isOwned = [this](auto const& slot) { return slot->isContainedBy(getOwner(), getCollectionProperty()); };
+    m_hints.mayRepeat =
+        !std::ranges::all_of(slots(), isOwned) || std::unordered_set(slots().begin(), slots().end()).size() < size();
+}
+
+bool SequenceCore::containsElement(ModelElement const& element) const {
+    if (!element || element->isProxy()) return false;
+    meta::Property const& opposite = getOppositeProperty();
+    if (!getOwner() || !opposite || opposite->getUpper() != 1) return indexOf(element) < size();
+    // The element knows, so there is no need to scan.
+    return isComposite() ? element->isContainedBy(getOwner(), getCollectionProperty()) : oppositeHoldsOwner(element);
+}
+
+std::vector<ModelElement> SequenceCore::getAllValues() const {
+    std::vector<ModelElement> members;
+    members.reserve(size());
+    std::remove_copy_if(firstPosition(), endPosition(), std::back_inserter(members), isProxy);
+    return members;
+}
+
+// ---- Editing, with upkeep ----
+
+void SequenceCore::noteArrival(ModelElement const& element) noexcept {
+    if (!element->isProxy()) return;
+    m_hints.mayHoldProxy = true;
+    m_hints.mayRepeat = true;  // it may turn out to stand for an element that is here already
+    m_hints.mayRepeatProxy |= element->isContainedBy(getOwner(), getCollectionProperty());
+}
+
+void SequenceCore::storeAt(std::size_t index, ModelElement const& element) {
+    change([&] {
+        noteArrival(element);
+        m_elements.insert(index, element);
+        take(element);
+    });
+}
+
+void SequenceCore::addElement(ModelElement element) {
+    if (!element) return;
+    checkCanJoin(element);
+    if (!m_unique || !containsElement(element)) storeAt(size(), element);
+}
+
+std::size_t SequenceCore::insertElement(std::size_t index, ModelElement element) {
+    if (!element) return size();
+    require(index <= size());
+    checkCanJoin(element);
+    if (std::size_t const present = m_unique ? indexOf(element) : size(); present < size()) return present;
+    storeAt(index, element);
+    return index;
+}
+
+void SequenceCore::ensureAt(std::size_t index, ModelElement const& element) {
+    bool const staysPut = m_unique && indexOf(element) < size();
+    require(staysPut ? index < size() : index <= size());
+
+    Operation operation(*this);  // around both steps, so that no observer comes between them
+    std::size_t const current = insertElement(index, element);
+    modifying();
+    auto& slots = m_elements.editFrom(std::min(current, index));
+    std::swap(slots[current], slots[index]);
+    operation.commit();
+}
+
+void SequenceCore::replaceElement(std::size_t index, ModelElement element) {
+    if ((*this)[index] == element) return;
+    if (!element) reportException<kz0::messages::CannotAddNonExistentObject>();
+    if (m_unique && containsElement(element)) reportException<kz0::messages::CannotAddSecondObject>();
+    basicReplace(index, element);
+}
+
+void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) {
+    checkCanJoin(element);
+    change([&] {
+        ModelElement const old = slot(index);
+        noteArrival(element);
+        if (!getOppositeProperty() || !element->isProxy()) take(element);
+        if (!isHeldBesides(old, index)) release(old);
+        m_elements.editFrom(index)[index] = element;
+    });
+}
+
+void SequenceCore::removeElement(ModelElement element) {
+    if (!element) return;
+    if (std::size_t const index = resolveAndFind(element); index < size()) eraseAt(index);
+}
+
+void SequenceCore::eraseAt(std::size_t index) {
+    require(index < size());
+    eraseRange(index, index + 1);
+}
+
+void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
+    require(first <= last && last <= size());
+    change([&] {
+        if (hasUpkeep()) releaseRange(first, last);
+        m_elements.erase(first, last);
+    });
+}
+
+void SequenceCore::releaseRange(std::size_t first, std::size_t last) {
+    // One slot is served fastest by a scan of the others, but a scan for each slot of a range would be quadratic.
+    bool const single = last - first == 1;
+    std::unordered_set<ModelElement> staying;
+    if (m_hints.mayRepeat && !single) {
+        staying.insert(slots().begin(), slots().begin() + first);
+        staying.insert(slots().begin() + last, slots().end());
+    }
+    for (std::size_t index = first; index < last; ++index) {
+        ModelElement const& leaving = (*this)[index];
+        if (single ? !isHeldBesides(leaving, index) : !staying.contains(leaving)) release(leaving);
+    }
+}
+
+// ---- Editing the storage alone ----
+
+void SequenceCore::basicAdd(ModelElement const& element) {
+    m_hints.mayRepeat = true;
+    link(element);
+}
+
+void SequenceCore::link(ModelElement const& element) {
+    if (element.isEmpty()) return;
+    checkClass(element);
+    change([&] {
+        noteArrival(element);
+        m_elements.insert(size(), element);
+    });
+}
+
+void SequenceCore::basicRemove(ModelElement const& element) {
+    if (std::size_t const index = indexOf(element); index < size()) change([&] { m_elements.erase(index, index + 1); });
+}
+
+void SequenceCore::unlink(ModelElement const& element) {
+    std::size_t const first = indexOf(element);
+    if (first == size()) return;
+    change([&, leaving = element] {
+        auto& slots = m_elements.editFrom(first);
+        slots.erase(std::remove(slots.begin() + first, slots.end(), leaving), slots.end());
+        reviewHints();
+    });
+}
+
+void SequenceCore::basicClear() {
+    modifying();
+    m_elements.erase(0, size());
+}
+
+void SequenceCore::unlinkAll() {
+    if (!empty()) basicClear();
+}
+
+void SequenceCore::basicCopyValues(ReferenceCollection const& other) {
+    auto const& source = asSameKind<SequenceCore>(other);
+    std::vector<ModelElement> copy = source.slots();
+    change([&] {
+        m_elements.replaceAll(std::move(copy));
+        m_hints = source.m_hints;
+        m_hints.mayRepeat = true;
+    });
+}
+
+// ---- Proxies ----
+
+void SequenceCore::resolveProxyAt(std::size_t index) const {
+    if (!slots()[index]->isProxy()) return;
+    ModelElement const target = resolveProxy(slots()[index]);
+    if (!canStandIn(target) || (getOppositeProperty() && !isComposite() && !oppositeHoldsOwner(target))) return;
+    // The slot means the same before and after, which is why a read may do this.
+    const_cast<SequenceCore*>(this)->storeResolved(index, target);
+}
+
+void SequenceCore::storeResolved(std::size_t index, ModelElement const& target) {
+    ModelElement const proxy = slots()[index];
+    auto const store = [&] {
+        m_elements.editFrom(index)[index] = target;
+        return true;
+    };
+    resolveTo(proxy, target, store, m_hints.mayRepeatProxy && isHeldBesides(proxy, index));
+}
+
+void SequenceCore::resolveAll() {
+    if (!m_hints.mayHoldProxy) return;
+    for (std::size_t index = 0; index < size(); ++index) resolveProxyAt(index);
+    reviewHints();
+}
+
+void SequenceCore::resolveLocal() {
+    for (std::size_t index = 0; m_hints.mayHoldProxy && index < size(); ++index)
+        if (isProxy(slots()[index]) && !pointsIntoOtherModel(slots()[index])) resolveProxyAt(index);
+}
+
+void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) {
+    ModelElement const arriving = element;
+    if (!passesGate(arriving)) return;
+    ModelElement const old = slot(index);
+    checkCanJoin(arriving);
+
+    Operation operation(*this);  // the element may leave another owner, and that is a change like any other
+    saveUnannounced();
+    ModelElement& place = m_elements.editFrom(index)[index];
+    take(arriving);
+    if (old->isProxy() && old != arriving && !isHeldBesides(old, index)) release(old);
+    m_hints.mayRepeat = true;
+    noteArrival(arriving);
+    place = arriving;
+    operation.commit();
+}
+
+bool SequenceCore::basicContainsProxyTo(ModelElement const& element) {
+    if (!getOwner() || !m_hints.mayHoldProxy || !canStandIn(element)) return false;
+    auto const proxy = std::ranges::find_if(
+        slots(), [&](ModelElement const& slot) { return slot->isProxy() && peekResolveProxy(slot) == element; });
+    if (proxy == slots().end()) return false;
+    storeResolved(proxy - slots().begin(), element);
+    return true;
+}
+
+// ---- The generic interface ----
+
+void SequenceCore::GenericSequence::genericEnsureAt(ModelElement const& element, std::size_t index) {
+    if (m_collection.passesGate(element)) m_collection.ensureAt(index, element);
+}
+
+ModelElement SequenceCore::GenericSequence::genericAt(std::size_t index) { return m_collection[index]; }
+
+void SequenceCore::GenericSequence::genericInsert(ModelElement const& element, std::size_t index) {
+    if (m_collection.passesGate(element)) m_collection.insertElement(index, element);
+}
+
+void SequenceCore::GenericSequence::genericReplace(ModelElement const& element, std::size_t index) {
+    if (m_collection.passesGate(element)) m_collection.replaceElement(index, element);
+}
+
+void SequenceCore::GenericSequence::genericRemoveAt(std::size_t index) { m_collection.eraseAt(index); }
+
+int SequenceCore::GenericSequence::genericIndexOf(ModelElement const& element) {
+    std::size_t const index = m_collection.accepts(element) ? m_collection.indexOf(element) : m_collection.size();
+    return index < m_collection.size() ? static_cast<int>(index) : -1;
+}
+
+}  // namespace kz::zero

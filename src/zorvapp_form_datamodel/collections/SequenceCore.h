@@ -1,0 +1,131 @@
+#pragma once
+
+#include "zorvapp_form_datamodel/collections/ElementCollection.h"
+#include "zorvapp_form_datamodel/collections/WrapperInterface.h"
+#include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
+#include "zorvapp_form_datamodel/platform/framework/RecordedVector.h"
+
+namespace kz::zero {
+
+class SubsetCore;
+
+/// The untyped core of `ElementSequence`: elements and proxies in slots, in the order of the property.
+///
+/// A proxy is resolved in its slot when that is read. An element may fill several slots; it keeps its container until
+/// it leaves the last. A position out of range is "InvalidValue".
+class SequenceCore : public ElementCollection {
+public:
+    using Position = IndexIterator<SequenceCore, ModelElement>;
+
+    ~SequenceCore() override;
+
+    /// Counts the slots, proxies included.
+    std::size_t size() const noexcept { return slots().size(); }
+    bool empty() const final { return slots().empty(); }
+    bool isUnique() const noexcept { return m_unique; }
+    void reserve(std::size_t capacity) { m_elements.reserve(capacity); }
+    void clear() { eraseRange(0, size()); }
+
+    std::vector<ModelElement> getAllValues() const final;
+    std::vector<ModelElement> getAllValuesAndProxies() const final { return slots(); }
+    GenericSequenceInterface* getGenericInterface() const final { return &m_genericInterface; }
+
+    void replaceProxy(ModelElement const& element, std::size_t index) final;
+    void resolveAll() final;
+    void resolveLocal() final;
+
+    void basicAdd(ModelElement const& element) final;
+    void basicRemove(ModelElement const& element) final;
+    void basicClear() final;
+    void basicCopyValues(ReferenceCollection const& other) final;
+    bool basicContainsProxyTo(ModelElement const& element) final;
+
+    void link(ModelElement const& element) final;
+    void unlink(ModelElement const& element) final;
+    void unlinkAll() final;
+    std::unique_ptr<SavedState> save() final;
+
+protected:
+    SequenceCore(Place const& place, meta::Class const& memberClass, bool unique);
+
+    /// An empty, ownerless sequence with the settings of this one.
+    virtual std::unique_ptr<SequenceCore> createEmptyCopy() const = 0;
+
+    static ModelElement const& memberOf(ModelElement const& slot) noexcept { return slot; }
+    Position firstPosition() const noexcept { return {*this, 0}; }
+    Position endPosition() const noexcept { return {*this, size()}; }
+
+    /// The slot as it is stored.
+    ModelElement const& slot(std::size_t index) const {
+        require(index < size());
+        return slots()[index];
+    }
+
+    /// The slot after an attempt to resolve it.
+    ModelElement const& operator[](std::size_t index) const {
+        ModelElement const& stored = slot(index);
+        if (m_hints.mayHoldProxy) resolveProxyAt(index);
+        return stored;
+    }
+
+    // These take the element by value, since the caller's handle may be a slot that moves.
+    void addElement(ModelElement element);
+    /// The index of the element's slot; the size for a handle that tests false.
+    std::size_t insertElement(std::size_t index, ModelElement element);
+    void replaceElement(std::size_t index, ModelElement element);
+    void removeElement(ModelElement element);
+    bool containsElement(ModelElement const& element) const;
+    void eraseAt(std::size_t index);
+    void eraseRange(std::size_t first, std::size_t last);
+
+private:
+    class GenericSequence final : public WrapperInterface<SequenceCore, GenericSequenceInterface> {
+    public:
+        using WrapperInterface::WrapperInterface;
+
+        void genericEnsureAt(ModelElement const& element, std::size_t index) override;
+        ModelElement genericAt(std::size_t index) override;
+        void genericInsert(ModelElement const& element, std::size_t index) override;
+        void genericReplace(ModelElement const& element, std::size_t index) override;
+        void genericRemoveAt(std::size_t index) override;
+        int genericIndexOf(ModelElement const& element) override;
+    };
+
+    /// What spares the common case a scan. A hint may be true without need, but is never false wrongly.
+    struct Hints {
+        bool mayHoldProxy = false;    ///< while false, reading a slot need not look at its element
+        bool mayRepeat = false;       ///< while false, no element fills two slots, so a search may run from the back
+        bool mayRepeatProxy = false;  ///< while false, a proxy that is resolved has left its only slot
+    };
+
+    class Saved;
+
+    friend Position;
+    friend SubsetCore;
+    friend WrapperInterface<SequenceCore, GenericSequenceInterface>;
+
+    std::vector<ModelElement> const& slots() const noexcept { return m_elements.items(); }
+
+    /// The first slot that holds the element as stored, or the size.
+    std::size_t indexOf(ModelElement const& element) const noexcept;
+    /// The same, resolving the proxies on the way.
+    std::size_t resolveAndFind(ModelElement const& element) const;
+    bool isHeldBesides(ModelElement const& element, std::size_t index) const noexcept;
+    /// Lowers the hints that no longer apply. Linear while one is raised, so it is for steps that then scan anyway.
+    void reviewHints();
+
+    void noteArrival(ModelElement const& element) noexcept;
+    void storeAt(std::size_t index, ModelElement const& element);
+    void basicReplace(std::size_t index, ModelElement const& element);
+    void releaseRange(std::size_t first, std::size_t last);
+    void ensureAt(std::size_t index, ModelElement const& element);
+    void resolveProxyAt(std::size_t index) const;
+    void storeResolved(std::size_t index, ModelElement const& target);
+
+    RecordedVector<ModelElement> m_elements;
+    mutable GenericSequence m_genericInterface{*this};
+    bool const m_unique;
+    Hints m_hints;
+};
+
+}  // namespace kz::zero

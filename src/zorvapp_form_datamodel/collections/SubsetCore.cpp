@@ -1,0 +1,47 @@
+#include "zorvapp_form_datamodel/collections/SubsetCore.h"
+
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+
+namespace kz::zero {
+
+SubsetCore::SubsetCore(Place const& place, meta::Class const& memberClass, SequenceCore& superset, Filter filter)
+    : ElementCollection(place, memberClass), m_superset(superset), m_filter(std::move(filter)) {}
+
+SubsetCore::~SubsetCore() = default;
+
+bool SubsetCore::isMember(ModelElement const& element) const {
+    return element.isInstanceOf(memberClass()) && passesFilter(element);
+}
+
+SubsetCore::Position SubsetCore::positionFrom(std::size_t index) const {
+    return {IsMember{this}, {m_superset, index}, m_superset.endPosition()};
+}
+
+SubsetCore::Position SubsetCore::findElement(ModelElement const& element) const {
+    return element && passesFilter(element) ? positionFrom(m_superset.resolveAndFind(element)) : endPosition();
+}
+
+std::size_t SubsetCore::size() const { return std::distance(firstPosition(), endPosition()); }
+
+bool SubsetCore::empty() const { return firstPosition() == endPosition(); }
+
+std::vector<ModelElement> SubsetCore::getAllValues() const { return {firstPosition(), endPosition()}; }
+
+void SubsetCore::addElement(ModelElement const& element) {
+    if (!element) return;
+    if (!passesFilter(element)) reportException<kz0::messages::CannotAddIncompatibleObjectSubset>();
+    m_superset.addElement(element);
+}
+
+void SubsetCore::removeElement(ModelElement const& element) {
+    if (element && passesFilter(element)) m_superset.removeElement(element);
+}
+
+void SubsetCore::clear() { eraseRange(firstPosition(), endPosition()); }
+
+void SubsetCore::eraseRange(Position first, Position last) {
+    ModelElement const owner(getOwner());  // observers run between the removals, and may drop every other handle
+    for (ModelElement const& member : std::vector<ModelElement>(first, last)) m_superset.removeElement(member);
+}
+
+}  // namespace kz::zero

@@ -1,0 +1,223 @@
+#include "zorvapp_form_datamodel/collections/UnorderedCore.h"
+
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+
+namespace kz::zero {
+
+template <class Members>
+class UnorderedCore<Members>::Saved final : public SavedContents {
+public:
+    explicit Saved(UnorderedCore& live) : m_live(live), m_record(live.m_contents) {}
+
+    void restore() noexcept override { m_record.restore(); }
+    bool isUnchanged() const noexcept override {
+        return m_record.size() <= 1 && m_record.contents() == m_live.m_contents.items();
+    }
+
+private:
+    std::unique_ptr<AbstractOwnedCollection> createCopy() const override {
+        auto copy = m_live.createEmptyCopy();
+        copy->m_contents.replaceAll(m_record.contents());
+        return copy;
+    }
+
+    UnorderedCore& m_live;
+    typename RecordedCopy<Contents>::Record m_record;
+};
+
+template <class Members>
+std::unique_ptr<SavedState> UnorderedCore<Members>::save() {
+    return std::make_unique<Saved>(*this);
+}
+
+template <class Members>
+std::vector<ModelElement> UnorderedCore<Members>::getAllValues() const {
+    std::vector<ModelElement> all;
+    all.reserve(m_contents.items().size());
+    for (auto const& entry : members()) all.push_back(memberOf(entry));
+    return all;
+}
+
+template <class Members>
+std::vector<ModelElement> UnorderedCore<Members>::getAllValuesAndProxies() const {
+    std::vector<ModelElement> all = getAllValues();
+    for (auto const& [id, proxy] : proxies()) all.push_back(proxy);
+    return all;
+}
+
+// ---- Editing, with upkeep ----
+
+template <class Members>
+void UnorderedCore<Members>::checkCanJoin(ModelElement const& element) const {
+    ElementCollection::checkCanJoin(element);
+    refuseForeignProxy(element);
+}
+
+template <class Members>
+bool UnorderedCore<Members>::admitOrKeepAsProxy(ModelElement const& element) {
+    if (!element) return false;
+    checkCanJoin(element);
+    if (!element->isProxy()) return true;
+    addProxy(element);
+    return false;
+}
+
+template <class Members>
+void UnorderedCore<Members>::storeMember(ModelElement const& element) {
+    change([&] {
+        resolveAdd(element);
+        take(element);
+    });
+}
+
+template <class Members>
+void UnorderedCore<Members>::removeElement(ModelElement const& element) {
+    if (!element) return;
+    if (element->isProxy()) return removeProxy(element);
+    if (Position const position = findElement(element); position != endPosition()) eraseAt(position);
+}
+
+template <class Members>
+auto UnorderedCore<Members>::eraseAt(Position position) -> Position {
+    require(position != endPosition());
+    Position const next = std::next(position);
+    eraseRange(position, next);
+    return next;
+}
+
+template <class Members>
+void UnorderedCore<Members>::eraseRange(Position first, Position last) {
+    change([&] {
+        for (Position position = first; position != last; ++position) release(memberOf(*position));
+        editMembers().erase(first, last);
+    });
+}
+
+template <class Members>
+void UnorderedCore<Members>::clear() {
+    change([&] {
+        eraseRange(firstPosition(), endPosition());
+        m_contents.edit().proxies.clear();
+    });
+}
+
+// ---- Editing the storage alone ----
+
+template <class Members>
+void UnorderedCore<Members>::basicAdd(ModelElement const& element) {
+    if (element.isEmpty()) return;
+    checkClass(element);
+    change([&] { resolveAdd(element); });
+}
+
+template <class Members>
+void UnorderedCore<Members>::basicAddWithProxy(ModelElement const& element) {
+    if (element.isEmpty() || !element->isProxy()) return basicAdd(element);
+    checkClass(element);
+    addProxy(element);
+}
+
+template <class Members>
+void UnorderedCore<Members>::basicRemove(ModelElement const& element) {
+    if (!element.isInstanceOf(memberClass())) return;
+    change([&] {
+        if (Position const position = findElement(element); position != endPosition()) editMembers().erase(position);
+    });
+}
+
+template <class Members>
+void UnorderedCore<Members>::basicClear() {
+    modifying();
+    editMembers().clear();
+}
+
+template <class Members>
+void UnorderedCore<Members>::unlinkAll() {
+    if (m_contents.items().size() == 0) return;
+    basicClear();
+    m_contents.edit().proxies.clear();
+}
+
+template <class Members>
+void UnorderedCore<Members>::basicCopyValues(ReferenceCollection const& other) {
+    Contents copy = asSameKind<UnorderedCore>(other).m_contents.items();
+    change([&] { m_contents.replaceAll(std::move(copy)); });
+}
+
+// ---- Proxies ----
+
+template <class Members>
+void UnorderedCore<Members>::refuseForeignProxy(ModelElement const& element) const {
+    if (isComposite() && element->isProxy() && pointsIntoOtherModel(element))
+        reportException<kz0::messages::CannotCreateCrossModelAssociation>();
+}
+
+template <class Members>
+void UnorderedCore<Members>::addProxy(ModelElement const& proxy) {
+    if (proxy.isEmpty() || !proxy->isProxy()) return;
+    refuseForeignProxy(proxy);
+    change([&] { m_contents.edit().proxies.emplace(*proxy->getProxyId(), proxy); });
+}
+
+template <class Members>
+void UnorderedCore<Members>::removeProxy(ModelElement const& proxy) {
+    if (proxy.isEmpty() || !proxy->isProxy() || proxies().empty()) return;
+    change([&] { m_contents.edit().proxies.erase(*proxy->getProxyId()); });
+}
+
+template <class Members>
+bool UnorderedCore<Members>::resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target) {
+    if (!canStandIn(target) || !resolveTo(entry->second, target, [&] { return resolveAdd(target); })) return false;
+    m_contents.edit().proxies.erase(entry);
+    return true;
+}
+
+template <class Members>
+template <class Tried, class Accepted>
+void UnorderedCore<Members>::resolveWhere(Tried tried, Accepted accepted) {
+    for (auto next = proxies().begin(); next != proxies().end();) {
+        auto const entry = next++;
+        if (!tried(entry->second)) continue;
+        // Only a target that may stand in at all has its opposite end asked.
+        if (ModelElement const target = resolveProxy(entry->second); canStandIn(target) && accepted(target))
+            resolveEntry(entry, target);
+    }
+}
+
+template <class Members>
+void UnorderedCore<Members>::resolveAll() {
+    if (!getOwner()) return;
+    resolveWhere([](auto const&) { return true; },
+                 [this](auto const& target) { return !getOppositeProperty() || oppositeHoldsOwner(target); });
+}
+
+template <class Members>
+void UnorderedCore<Members>::resolveLocal() {
+    // A proxy into another model is not even looked up.
+    resolveWhere([](auto const& proxy) { return !pointsIntoOtherModel(proxy); }, [](auto const&) { return true; });
+}
+
+template <class Members>
+void UnorderedCore<Members>::replaceProxy(ModelElement const& element, std::size_t) {
+    ModelElement const arriving = element;
+    if (!passesGate(arriving)) return;
+    bool const local = !getOwner() || getOwner()->isOfSameModel(*arriving);
+    auto const entry = proxies().find(arriving->getPersistentProxyId(local));
+    if (entry == proxies().end()) return;
+
+    Operation operation(*this);  // the element may leave another owner, and that is a change like any other
+    if (resolveEntry(entry, arriving)) take(arriving);
+    operation.commit();
+}
+
+template <class Members>
+bool UnorderedCore<Members>::basicContainsProxyTo(ModelElement const& element) {
+    for (auto entry = proxies().begin(); entry != proxies().end(); ++entry)
+        if (peekResolveProxy(entry->second) == element && resolveEntry(entry, element)) return true;
+    return false;
+}
+
+template class UnorderedCore<std::unordered_set<ModelElement>>;
+template class UnorderedCore<std::map<std::u16string, ModelElement>>;
+
+}  // namespace kz::zero

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <tuple>
+
+#include "zorvapp_form_datamodel/events/EventMember.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/Operation.h"
+
+namespace kz::zero::meta {
+
+/// An event of class `Owner`, as a member of its element. It is raised by reflection, through `EventInvoker`.
+template <class Owner, class... Args>
+class Event final : public EventMember {
+public:
+    using Arguments = std::tuple<std::decay_t<Args>...>;
+
+    class EventDeferredInvocation;
+
+    Event(Operation const& operation, ModelElement::Impl* owner) noexcept : EventMember(operation, owner) {}
+
+    /// One value per argument, typed as the operation declares it; an element that tests true gives its own class.
+    static std::vector<Value> convertArguments(Operation const& operation, Args... arguments) {
+        std::vector<Value> values;
+        values.reserve(sizeof...(Args));
+        (values.push_back(convert(*operation->getArguments()[values.size()], arguments)), ...);
+        return values;
+    }
+
+private:
+    template <class T>
+    static Value convert(Argument::Impl const& declared, T const& argument) {
+        if constexpr (ElementHandle<T>)
+            return Value::of(argument);
+        else
+            return Value::createValue(declared.getType(), argument);
+    }
+};
+
+/// One raising of the event, waiting for its transaction to commit.
+template <class Owner, class... Args>
+class Event<Owner, Args...>::EventDeferredInvocation final : public AbstractDeferredInvocation {
+public:
+    EventDeferredInvocation(Event const& event, Arguments arguments)
+        : AbstractDeferredInvocation(event.getOperation()),
+          m_owner(event.getOwner()),
+          m_event(event),
+          m_arguments(std::move(arguments)) {}
+
+    bool isValid() const override { return static_cast<bool>(m_owner); }
+    boost::uuids::uuid getOwnerUuid() const override { return m_owner->getUuid(); }
+    std::vector<Value> getArgumentValues() override { return values(); }
+
+    void invoke() override {
+        if (isValid() && m_event.mayHaveListeners()) m_event.deliver(m_owner, values());
+    }
+
+private:
+    /// Converted when they are first needed, and once for all listeners.
+    std::vector<Value> const& values() {
+        auto const convertAll = [this](auto const&... arguments) {
+            return convertArguments(getOperation(), arguments...);
+        };
+        if (!m_values) m_values = std::apply(convertAll, m_arguments);
+        return *m_values;
+    }
+
+    ModelElement m_owner;  ///< keeps the event member alive
+    Event const& m_event;
+    Arguments m_arguments;
+    boost::optional<std::vector<Value>> m_values;
+};
+
+}  // namespace kz::zero::meta

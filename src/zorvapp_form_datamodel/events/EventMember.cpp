@@ -1,0 +1,51 @@
+#include "zorvapp_form_datamodel/events/EventMember.h"
+
+#include <boost/signals2/dummy_mutex.hpp>
+#include <boost/signals2/signal.hpp>
+#include <boost/signals2/signal_type.hpp>
+
+#include "zorvapp_form_datamodel/platform/framework/ReflectiveHandler.h"
+
+namespace kz::zero::meta {
+namespace {
+
+/// Presents a listener as a slot. Slots are copied, so the listener is shared.
+struct Reflectivizer {
+    void operator()(ModelElement const& owner, std::vector<Value> const& arguments) const {
+        handler->onEvent(owner, arguments);
+    }
+
+    std::shared_ptr<ReflectiveHandler> handler;
+};
+
+}  // namespace
+
+/// Unlocked: the signal is part of its model, which serves one thread at a time, connections included.
+struct EventMember::Signal
+    : boost::signals2::signal_type<void(ModelElement const&, std::vector<Value> const&),
+                                   boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type {};
+
+EventMember::EventMember(Operation const& operation, ModelElement::Impl* owner) noexcept
+    : AbstractEvent(operation, owner) {}
+
+EventMember::~EventMember() = default;
+
+boost::signals2::connection EventMember::connect(std::unique_ptr<ReflectiveHandler> listener) {
+    // Nobody would disconnect a listener of an element that has dropped its listeners already.
+    if (!listener || getOwner()->isGoneForGood()) return {};
+    if (!m_signal) {
+        auto signal = std::make_unique<Signal>();
+        noteListeners();
+        m_signal = std::move(signal);
+    }
+    return m_signal->connect(Reflectivizer{std::move(listener)});
+}
+
+void EventMember::deliver(ModelElement const& owner, std::vector<Value> const& arguments) const {
+    if (m_signal) (*m_signal)(owner, arguments);
+}
+
+// The signal itself stays: a listener that destroys the owner gets here in the middle of a delivery.
+void EventMember::disconnectAll() noexcept { m_signal->disconnect_all_slots(); }
+
+}  // namespace kz::zero::meta

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "zorvapp_form_datamodel/platform/framework/AbstractEvent.h"
+
+namespace kz::zero::meta {
+
+/// The listeners of one event of one element. Every listener takes its arguments as values, so one signal type serves
+/// all events. The signal is made when the first listener connects: most events never get one.
+class EventMember : public AbstractEvent {
+public:
+    ~EventMember() override;
+
+    boost::signals2::connection connect(std::unique_ptr<ReflectiveHandler> listener) final;
+
+protected:
+    EventMember(Operation const& operation, ModelElement::Impl* owner) noexcept;
+
+    bool mayHaveListeners() const noexcept { return m_signal != nullptr; }
+    /// Calls the listeners in the order in which they connected. One that throws ends this delivery.
+    void deliver(ModelElement const& owner, std::vector<Value> const& arguments) const;
+
+private:
+    struct Signal;
+
+    void disconnectAll() noexcept final;
+
+    std::unique_ptr<Signal> m_signal;
+};
+
+}  // namespace kz::zero::meta

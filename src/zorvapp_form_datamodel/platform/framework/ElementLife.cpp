@@ -1,0 +1,171 @@
+// An element from construction to deletion, and what a transaction records of it on the way.
+
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/AbstractEvent.h"
+#include "zorvapp_form_datamodel/platform/framework/Builder.h"
+#include "zorvapp_form_datamodel/platform/framework/ElementExtras.h"
+#include "zorvapp_form_datamodel/platform/framework/Journal.h"
+
+namespace kz::zero {
+
+using Impl = ModelElement::Impl;
+
+void (*Impl::m_callback)(Impl*, AbstractOwnedCollection*) = nullptr;
+
+Impl::Impl(Model const& model, boost::uuids::uuid const& uuid)
+    : ElementImpl(uuid.is_nil() ? generateUuid() : uuid), m_model(model.get()) {
+    if (!m_model) reportException<kz0::messages::CannotCreateWithoutModel>();
+    m_modelSerial = m_model->m_serial;
+}
+
+Impl::Impl(Builder const& builder, boost::uuids::uuid const& uuid) : Impl(builder.getModel(), uuid) {}
+
+Impl::~Impl() {
+    if (!m_extras) return;
+    for (auto const& attachment : m_extras->attachments) attachment.collection->m_owner = nullptr;
+}
+
+Model Impl::getModel() const noexcept { return Model(m_model); }
+
+Impl::Extras& Impl::extras() {
+    if (!m_extras) m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+void Impl::notifyCreated() {
+    m_announced = true;
+    didCreate();
+}
+
+void Impl::destroy() {
+    if (!isValid()) return;
+    Transaction transaction = beginTransaction();
+    makeUncontained();
+    destroyWithContents();
+    transaction.commit();
+}
+
+void Impl::destroyWithContents() {
+    aboutToDestroy();
+    doDestroy();
+    notifyDestroying();
+    expire();
+}
+
+void Impl::doDestroy() {
+    if (m_extras) m_extras->forEachReferenceCollection([this](auto& collection) { destroyMembers(collection); });
+}
+
+void Impl::destroyRecursively(ModelElement const& child, meta::Property const& property) {
+    if (child && child->isContainedBy(this, property)) child->destroyWithContents();
+}
+
+void Impl::destroyMembers(ReferenceCollection& collection) {
+    meta::Property const& property = collection.getCollectionProperty();
+    for (ModelElement const& member : collection.getAllValuesAndProxies()) {
+        if (member->isProxy())
+            _basicSetUncontained(member.get(), property);
+        else
+            destroyRecursively(member, property);
+    }
+    collection.unlinkAll();
+}
+
+void Impl::notifyDestroying() {
+    journal()->noteDestroyed(*this);
+    m_model->m_elements.erase(getUuid());
+}
+
+void Impl::invalidate() { setValid(false); }
+
+void Impl::expire() noexcept {
+    try {
+        invalidate();
+    } catch (...) {  // only the hook can fail, and an undo or the end of a model cannot be called off for it
+    }
+    setValid(false);
+    m_model = nullptr;
+    m_container = {};
+    m_containmentFeature = {};
+}
+
+void Impl::revive(Model::Impl& model, ModelElement oldContainer, meta::Property const& feature) noexcept {
+    setValid(true);
+    m_model = &model;
+    m_container = std::move(oldContainer);
+    m_containmentFeature = feature;
+}
+
+/// Runs outside any transaction, where emptying a property records nothing and so cannot fail.
+void Impl::dropLinks() noexcept {
+    basicDisassociateAll();
+    if (m_extras) m_extras->forEachReferenceCollection([](auto& collection) { collection.unlinkAll(); });
+}
+
+/// No event of an element that is gone for good is delivered, and a listener that holds a handle of the element would
+/// keep it in memory for ever.
+void Impl::dropListeners() noexcept {
+    m_goneForGood = true;
+    if (!m_extras) return;
+    for (meta::AbstractEvent* const event : std::exchange(m_extras->eventsWithListeners, {})) event->disconnectAll();
+}
+
+Transaction Impl::beginTransaction() const {
+    if (!m_model) reportException<kz0::messages::InvalidValue>();
+    return m_model->beginTransaction();
+}
+
+Journal* Impl::journal() const noexcept { return m_model ? m_model->journal() : nullptr; }
+
+Impl::Storage* Impl::snapshot() const {
+    if (!m_snapshot && !m_new && journal()) m_snapshot = &journal()->keep(createStorage());
+    return m_snapshot;
+}
+
+[[gnu::flatten]] void Impl::notifyModifying(std::size_t index) {
+    if (!m_model) reportException<kz0::messages::InvalidValue>();
+    Journal* const open = m_model->journal();
+    if (!open) return;
+
+    saveUnannounced(index);
+    if (m_snapshot) m_snapshot->setChanged(index);
+    open->noteChange();
+}
+
+void Impl::saveUnannounced(std::size_t index) const {
+    if (index == 0 || index >= Changes::indexLimit) reportException<kz0::messages::InvalidValue>();
+    Storage* const storage = snapshot();
+    if (!storage || (storage->m_saved & Storage::bit(index))) return;
+    copyValue(storage, index);
+    storage->m_saved |= Storage::bit(index);
+}
+
+void Impl::saveContainer() const {
+    if (Storage* const storage = snapshot()) storage->setOldContainer(m_container, m_containmentFeature);
+}
+
+void Impl::forgetSavedAttachments() noexcept {
+    for (auto& attachment : m_extras->attachments) attachment.saved.reset();
+}
+
+std::unique_ptr<Impl::Changes> Impl::createChanges() const { return std::make_unique<Changes>(*this); }
+
+std::unique_ptr<Impl::Storage> Impl::createStorage() const { return std::make_unique<Storage>(*this); }
+
+void Impl::copyValue(Storage*, std::size_t) const { reportException<kz0::messages::InvalidValue>(); }
+
+void Impl::copyStateFromStorage(Storage* storage) noexcept {
+    if (storage->m_saved & Storage::containerBit) {
+        m_container = std::move(storage->m_oldContainer);
+        m_containmentFeature = storage->m_oldContainmentFeature;
+    }
+    if (!m_extras) return;
+    for (auto const& attachment : m_extras->attachments)
+        if (attachment.saved) attachment.saved->restore();
+}
+
+Value Impl::Storage::getOldValue(meta::Property const&, ReflectionPrivateTag) const {
+    reportException<kz0::messages::InvalidValue>();
+}
+
+}  // namespace kz::zero

@@ -1,0 +1,156 @@
+// An element's links to others: containment, opposite ends and proxies.
+
+#include <algorithm>
+
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/ElementExtras.h"
+#include "zorvapp_form_datamodel/platform/framework/Journal.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/Class.h"
+
+namespace kz::zero {
+
+using Impl = ModelElement::Impl;
+
+namespace {
+
+ReferenceCollection* referencesIn(Value const& value) {
+    return dynamic_cast<ReferenceCollection*>(value.viewedCollection());
+}
+
+bool isContainment(meta::Property const& property) noexcept { return property && property->isComposite(); }
+
+}  // namespace
+
+bool Impl::isWithin(Impl const& ancestor) const noexcept {
+    for (Impl const* element = this; element; element = element->basicContainer())
+        if (element == &ancestor) return true;
+    return false;
+}
+
+void Impl::basicSetContainer(Impl* newContainer, meta::Property const& feature) {
+    if (!isValid()) return;
+    saveContainer();
+    m_container = ModelElement(newContainer);
+    m_containmentFeature = newContainer ? feature : meta::Property();
+    if (Journal* const open = journal()) open->noteChange();
+}
+
+void Impl::makeUncontained() {
+    if (isTopLevel()) return;
+    ModelElement const self(this);
+    ModelElement const owner = m_container;
+    meta::Property const feature = m_containmentFeature;
+
+    if (owner && feature) {
+        // A derived property stores nothing: only an attached collection can hold the element through one.
+        if (owner->getMetaClass()->hasProperty(feature) && !feature->isDerived()) owner->inverseRemove(self, feature);
+        if (owner->m_extras) {
+            owner->m_extras->forEachReferenceCollection([&](ReferenceCollection& attached) {
+                if (attached.getCollectionProperty() == feature) attached.unlink(self);
+            });
+        }
+    }
+    if (feature && getMetaClass()->hasProperty(feature->getOpposite())) inverseRemove(owner, feature->getOpposite());
+    basicSetContainer(nullptr, {});
+}
+
+void Impl::checkCompatibleModel(Impl const* other) const {
+    if (other && !isOfSameModel(*other)) reportException<kz0::messages::CannotCreateCrossModelAssociation>();
+}
+
+void Impl::checkCircularContainment(Impl const* newContainer) const {
+    if (newContainer && newContainer->isWithin(*this)) reportException<kz0::messages::InvalidValue>();
+}
+
+void Impl::inverseAdd(ModelElement const&, meta::Property const& property) { reportNoSuchProperty(property); }
+
+void Impl::inverseRemove(ModelElement const&, meta::Property const& property) { reportNoSuchProperty(property); }
+
+bool Impl::inverseContainsProxyTo(ModelElement const& other, meta::Property const& property) const {
+    auto* const references = referencesIn(getPropertyValue(property, ReflectionPrivateTag::NO_PROXY_RESOLVE));
+    return references && references->basicContainsProxyTo(other);
+}
+
+void Impl::_inverseAddThis(Impl* other, meta::Property const& property) {
+    if (other) other->inverseAdd(ModelElement(this), property);
+}
+
+void Impl::_inverseRemoveThis(Impl* other, meta::Property const& property) {
+    if (other) other->inverseRemove(ModelElement(this), property);
+}
+
+bool Impl::_inverseContainsThis(Impl const* other, meta::Property const& property) const {
+    if (!other) return false;
+    ModelElement const self(this);
+    Value const end = other->getPropertyValue(property, ReflectionPrivateTag::NO_PROXY_RESOLVE);
+    auto const* const references = referencesIn(end);
+    bool const holdsThis =
+        references ? references->getGenericInterface()->genericContains(self) : end.getValue<ModelElement>() == self;
+    return holdsThis || other->inverseContainsProxyTo(self, property);
+}
+
+void Impl::_setContainedByThis(Impl* child, meta::Property const& property) {
+    if (child->isContainedBy(this, property)) return;
+    child->makeUncontained();
+    child->basicSetContainer(this, property);
+}
+
+void Impl::_basicSetUncontained(Impl* child, meta::Property const& property) {
+    if (child->isContainedBy(this, property)) child->basicSetContainer(nullptr, {});
+}
+
+void Impl::reportProxy() { reportException<kz0::messages::CannotModifyProxy>(); }
+
+void Impl::becomeProxy(ProxyId id) {
+    extras().proxyId = std::move(id);
+    m_proxy = true;
+}
+
+boost::optional<ProxyId> Impl::getProxyId() const { return m_extras ? m_extras->proxyId : boost::none; }
+
+void Impl::convertToProxy(meta::Property const& property, ProxyId const& id, ModelElement const& element) {
+    constexpr auto asStored = ReflectionPrivateTag::NO_PROXY_RESOLVE;
+    Value const current = getPropertyValue(property, asStored);
+    auto* const references = referencesIn(current);
+    auto const held = references ? references->getAllValuesAndProxies() : std::vector{current.getValue<ModelElement>()};
+    auto const place = std::ranges::find(held, element);
+    if (!element || place == held.end()) reportException<kz0::messages::InvalidValue>();
+
+    refuseProxy();
+    Transaction transaction = beginTransaction();
+    ModelElement const proxy = m_model->createProxy(element->getMetaClass(), id);
+    if (references) {
+        references->genericRemove(element);
+        references->getGenericInterface()->genericEnsureAt(proxy, place - held.begin());
+    } else {
+        setPropertyValue(property, Value::createElementValue(property, proxy), asStored);
+    }
+    transaction.commit();
+}
+
+bool Impl::canResolveTo(Impl const& target, meta::Property const& property) const noexcept {
+    if (!target.isValid() || target.isProxy()) return false;
+    return !isContainment(property) || (isOfSameModel(target) && !isWithin(target));
+}
+
+void Impl::prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property) {
+    if (!isContainment(property)) return;
+    proxy.saveContainer();
+    target.saveContainer();
+}
+
+void Impl::noteResolved(Impl& proxy, Impl& target, meta::Property const& property) const noexcept {
+    if (isContainment(property) && proxy.isContainedBy(this, property)) {
+        proxy.m_container = {};
+        proxy.m_containmentFeature = {};
+    }
+    noteResolved(target, property);
+}
+
+void Impl::noteResolved(Impl& target, meta::Property const& property) const noexcept {
+    if (!isContainment(property) || !target.isTopLevel()) return;
+    target.m_container = ModelElement(this);
+    target.m_containmentFeature = property;
+}
+
+}  // namespace kz::zero

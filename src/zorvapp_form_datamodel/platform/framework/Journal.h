@@ -1,0 +1,83 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "zorvapp_form_datamodel/platform/framework/Invocation.h"
+#include "zorvapp_form_datamodel/platform/framework/Model.h"
+
+namespace kz::zero {
+
+/// Everything that one outermost transaction has done: enough to report it, or to take it back.
+///
+/// The model lets go of its journal before `commit` or `undo` runs, so whatever observers and listeners do then goes
+/// into a journal of its own.
+class Journal {
+public:
+    using Storage = ModelElement::Impl::Storage;
+
+    explicit Journal(Model::Impl& model) noexcept : m_model(model) {}
+
+    /// One more transaction joins; the result is its mark for `doomIfChangedSince`.
+    std::uint64_t enter() noexcept {
+        ++m_depth;
+        return m_changes;
+    }
+    /// One transaction ends; true when it was the last.
+    bool leave() noexcept { return --m_depth == 0; }
+
+    void doomIfChangedSince(std::uint64_t mark) noexcept { m_doomed |= m_changes != mark; }
+    bool isDoomed() const noexcept { return m_doomed; }
+
+    void noteChange() noexcept { ++m_changes; }
+    void noteCreated(ModelElement const& element);
+    /// Call this while the element still has its container.
+    void noteDestroyed(ModelElement::Impl& element);
+    void queue(std::unique_ptr<AbstractDeferredInvocation> invocation);
+    Storage& keep(std::unique_ptr<Storage> snapshot) { return *m_snapshots.emplace_back(std::move(snapshot)); }
+
+    void commit();
+    /// Allocates nothing, so it cannot fail.
+    void undo() noexcept;
+
+    /// False when a large transaction has grown the lists beyond what small ones need.
+    bool isWorthKeeping() const noexcept {
+        return m_snapshots.size() + m_created.size() + m_destroyed.size() + m_events.size() <= 256;
+    }
+
+    void clear() noexcept {
+        m_events.clear();
+        m_snapshots.clear();
+        m_created.clear();
+        m_destroyed.clear();
+        m_doomed = false;
+    }
+
+private:
+    struct Created {
+        ModelElement element;
+        bool reported = false;
+    };
+
+    struct Destroyed {
+        ModelElement element;
+        ModelElement container;
+        meta::Property containmentFeature;
+        bool existedBefore;
+    };
+
+    void settle() noexcept;
+    void report(std::exception_ptr& firstFailure);
+
+    Model::Impl& m_model;
+    std::vector<std::unique_ptr<Storage>> m_snapshots;
+    std::vector<Created> m_created;
+    std::vector<Destroyed> m_destroyed;
+    std::vector<std::unique_ptr<AbstractDeferredInvocation>> m_events;
+    std::uint64_t m_changes = 0;
+    int m_depth = 0;
+    bool m_doomed = false;
+};
+
+}  // namespace kz::zero

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "zorvapp_form_datamodel/platform/framework/ElementIndex.h"
+#include "zorvapp_form_datamodel/platform/framework/ModelObserver.h"
+#include "zorvapp_form_datamodel/platform/framework/ProxyId.h"
+#include "zorvapp_form_datamodel/platform/framework/Transaction.h"
+
+namespace kz::zero {
+
+class Journal;
+
+/// Owns a set of elements and finds them by UUID. A model serves one thread at a time; different models may serve
+/// different threads.
+class Model::Impl final : public Counted {
+public:
+    Impl();
+    ~Impl() override;
+
+    /// Unique within the process; a `ProxyId` names another model by it.
+    std::u16string getId() const;
+
+    Transaction beginTransaction() { return Transaction(*this); }
+    bool isInTransaction() const noexcept { return m_journal != nullptr; }
+    /// Raises "InvalidValue" while a `Freezer` holds the model: then no transaction may begin, nor anything that does
+    /// the work of one.
+    void refuseIfFrozen() const {
+        if (m_frozen) reportFrozen();
+    }
+
+    /// The valid element with this UUID, or an empty handle.
+    ModelElement findElement(boost::uuids::uuid const& uuid) const noexcept { return m_elements.find(uuid); }
+    /// Every valid element, proxies included, in no particular order.
+    std::vector<ModelElement> getElements() const;
+    std::size_t size() const noexcept { return m_elements.size(); }
+
+    /// Takes over an element that was constructed for this model in the open transaction.
+    ModelElement adopt(std::unique_ptr<ModelElement::Impl> element);
+
+    /// A new element of a concrete class that stands for the element named by `id`.
+    ModelElement createProxy(meta::Class const& metaClass, ProxyId id);
+    /// The element that `proxy` stands for, or an empty handle.
+    ModelElement resolveProxy(ModelElement const& proxy) const;
+    /// The same without loading anything; this framework has nothing to load.
+    ModelElement peekResolveProxy(ModelElement const& proxy) const { return resolveProxy(proxy); }
+    int getResolutionHoldCount() const noexcept { return m_resolutionHolds; }
+
+private:
+    friend Freezer;
+    friend ResolutionHold;
+    friend Journal;
+    friend ModelElement::Impl;
+    friend ModelObserver;
+    friend Transaction;
+
+    /// The record of the open transaction; null when there is none.
+    Journal* journal() const noexcept { return m_journal.get(); }
+    [[noreturn]] static void reportFrozen();
+
+    std::uint64_t const m_serial;
+    ElementIndex m_elements;
+    std::unique_ptr<Journal> m_journal;
+    std::unique_ptr<Journal> m_spareJournal;
+    ObserverList m_observers;
+    int m_resolutionHolds = 0;
+    bool m_frozen = false;
+};
+
+/// While one lives, the getters of keyed maps leave the model's proxies unresolved.
+class [[nodiscard]] Model::ResolutionHold {
+public:
+    explicit ResolutionHold(Model model) : m_model(std::move(model)) { ++m_model->m_resolutionHolds; }
+    ResolutionHold(ResolutionHold const&) = delete;
+    ~ResolutionHold() { --m_model->m_resolutionHolds; }
+
+private:
+    Model m_model;
+};
+
+/// Makes a model refuse transactions, except while a `Thawer` lives.
+class Model::Freezer {
+public:
+    class [[nodiscard]] Thawer {
+    public:
+        Thawer(Thawer const&) = delete;
+        ~Thawer() { m_frozen = m_wasFrozen; }
+
+    private:
+        friend Freezer;
+        explicit Thawer(bool& frozen) : m_frozen(frozen), m_wasFrozen(std::exchange(frozen, false)) {}
+
+        bool& m_frozen;
+        bool m_wasFrozen;
+    };
+
+    explicit Freezer(Model model) : m_model(std::move(model)) { m_model->m_frozen = true; }
+
+    /// Thawers nest.
+    Thawer thaw() const { return Thawer(m_model->m_frozen); }
+
+private:
+    Model m_model;
+};
+
+}  // namespace kz::zero

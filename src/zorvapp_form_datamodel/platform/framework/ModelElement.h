@@ -1,0 +1,223 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zorvapp_form_datamodel/platform/framework/ProxyId.h"
+#include "zorvapp_form_datamodel/platform/framework/Transaction.h"
+#include "zorvapp_form_datamodel/platform/framework/Value.h"
+
+namespace kz::zero {
+
+class Journal;
+class ReferenceCollection;
+
+namespace meta {
+class AbstractEvent;
+}
+
+/// The base of every element. It keeps the element's place in its model; subclasses keep the properties, and answer
+/// the framework through the virtual operations below.
+///
+/// The versions given here are the fallbacks for what no subclass handles. None swallows a call: what it cannot apply,
+/// it refuses.
+class ModelElement::Impl : public ElementImpl {
+public:
+    class Changes;
+    class Storage;
+
+    /// How far a reflective access may go: only `PUBLIC_ACCESS` resolves proxies.
+    enum class ReflectionPrivateTag { PUBLIC_ACCESS, NO_PROXY_RESOLVE, IN_MEMORY_ONLY };
+
+    static constexpr std::size_t NO_INDEX = std::numeric_limits<std::size_t>::max();
+
+    /// A process-wide hook, called for each collection of an element that becomes invalid.
+    static void (*m_callback)(Impl* element, AbstractOwnedCollection* collection);
+
+    /// Only within a transaction; `Model::Impl::adopt` then takes the element over. The nil UUID asks for a fresh one.
+    Impl(Model const& model, boost::uuids::uuid const& uuid);
+    Impl(Builder const& builder, boost::uuids::uuid const& uuid);
+    ~Impl() override;
+
+    // ---- Identity and life ----
+
+    virtual meta::Class const& getMetaClass() const = 0;
+    /// Empty once the element is invalid.
+    Model getModel() const noexcept;
+    /// The UUID as text.
+    std::string identifier() const { return formatUuid(getUuid()); }
+    /// True also when one of the two is no longer valid.
+    bool isOfSameModel(Impl const& other) const noexcept { return m_modelSerial == other.m_modelSerial; }
+
+    /// Has the element reported as created when its transaction commits.
+    void notifyCreated();
+    /// Unlinks the element from its container and invalidates it with all that it contains. Plain references to it
+    /// stay, and test false. Destroying an invalid element does nothing.
+    void destroy();
+    virtual void invalidate();
+    /// The steps of `doDestroy`. Both pass over what is invalid already or belongs to another owner.
+    void destroyRecursively(ModelElement const& child, meta::Property const& property);
+    /// Empties the collection; its proxies are dropped, not destroyed.
+    void destroyMembers(ReferenceCollection& collection);
+
+    // ---- Reflection ----
+
+    virtual bool hasPropertyValue(meta::Property const& property,
+                                  ReflectionPrivateTag tag = ReflectionPrivateTag::PUBLIC_ACCESS) const;
+    /// A collection comes as a view, valid while the element's object lives.
+    virtual Value getPropertyValue(meta::Property const& property,
+                                   ReflectionPrivateTag tag = ReflectionPrivateTag::PUBLIC_ACCESS) const;
+    /// The version here replaces the contents of a collection property, with upkeep.
+    virtual void setPropertyValue(meta::Property const& property, Value const& value,
+                                  ReflectionPrivateTag tag = ReflectionPrivateTag::PUBLIC_ACCESS);
+    virtual meta::Property getPropertyByIndex(std::size_t index) const;
+    /// Calls an operation through its invoker; this is how an event is raised.
+    boost::optional<Value> invoke(meta::Operation const& operation, std::vector<Value> const& arguments);
+    /// The elements that this one holds directly, property by property. Derived properties and proxies are skipped.
+    std::vector<ModelElement> getContents() const;
+
+    // ---- Containment: an element has one owner ----
+
+    ModelElement const& container() const noexcept { return m_container; }
+    Impl* basicContainer() const noexcept { return m_container.get(); }
+    meta::Property const& containmentFeature() const noexcept { return m_containmentFeature; }
+    bool isTopLevel() const noexcept { return m_container.isEmpty(); }
+    bool isContainedBy(Impl const* owner, meta::Property const& feature) const noexcept {
+        return basicContainer() == owner && m_containmentFeature == feature;
+    }
+    /// True when `ancestor` is this element or contains it, however deeply.
+    bool isWithin(Impl const& ancestor) const noexcept;
+
+    /// Changes the container record and nothing else.
+    void basicSetContainer(Impl* newContainer, meta::Property const& feature);
+    /// Takes the element out of whatever holds it, with the upkeep of both ends.
+    void makeUncontained();
+
+    /// Raises "CannotCreateCrossModelAssociation" for an element of another model.
+    void checkCompatibleModel(Impl const* other) const;
+    /// Raises "InvalidValue" when `newContainer` is this element or lies within it.
+    void checkCircularContainment(Impl const* newContainer) const;
+
+    // ---- Upkeep of the other end of a link. These run within the transaction of the change that caused them. ----
+
+    /// Brings this element's `property` in step with a change that was made at `other`.
+    virtual void inverseAdd(ModelElement const& other, meta::Property const& property);
+    virtual void inverseRemove(ModelElement const& other, meta::Property const& property);
+    /// True when `property` holds a proxy that stands for `other`, which then takes the proxy's place.
+    virtual bool inverseContainsProxyTo(ModelElement const& other, meta::Property const& property) const;
+
+    /// Have `other` enter this element into its `property`, or take it out.
+    void _inverseAddThis(Impl* other, meta::Property const& property);
+    void _inverseRemoveThis(Impl* other, meta::Property const& property);
+    bool _inverseContainsThis(Impl const* other, meta::Property const& property) const;
+    /// Releases `child` from its previous owner, unless that is this element through this property, and takes it.
+    void _setContainedByThis(Impl* child, meta::Property const& property);
+    /// Clears the container record of `child`, if it names this element and this property.
+    void _basicSetUncontained(Impl* child, meta::Property const& property);
+
+    /// Clears the plain references through their setters.
+    virtual void disassociateIncoming() {}
+    /// Drops the plain references unannounced.
+    virtual void convertReferencesToProxies() {}
+    /// Empties every property that links to other elements, without announcement or upkeep.
+    virtual void basicDisassociateAll() {}
+
+    // ---- Proxies ----
+
+    bool isProxy() const noexcept { return m_proxy; }
+    /// True once the element's destruction has been committed, its creation undone or its model dropped: it can never
+    /// be valid again.
+    bool isGoneForGood() const noexcept { return m_goneForGood; }
+    /// What a proxy stands for; nothing for any other element.
+    boost::optional<ProxyId> getProxyId() const;
+    /// The id under which a proxy refers to this element, from within its own model or from another.
+    ProxyId getPersistentProxyId(bool withinOwnModel) const;
+    /// Raises "CannotModifyProxy" for a proxy.
+    void refuseProxy() const {
+        if (m_proxy) reportProxy();
+    }
+    /// Puts a new proxy for `id` where `property` holds `element`.
+    void convertToProxy(meta::Property const& property, ProxyId const& id, ModelElement const& element);
+
+    /// Whether `target` may take the place of a proxy in `property`. Containment neither crosses models nor closes a
+    /// circle.
+    bool canResolveTo(Impl const& target, meta::Property const& property) const noexcept;
+    /// Call before it does: this is the step that can fail.
+    static void prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property);
+    /// Call when it has: a contained target without a container gets this one, unannounced; none is ever moved.
+    void noteResolved(Impl& proxy, Impl& target, meta::Property const& property) const noexcept;
+    /// The same where the proxy is still held in another slot, and so keeps its container.
+    void noteResolved(Impl& target, meta::Property const& property) const noexcept;
+
+    // ---- Recording ----
+
+    /// Raises "InvalidValue" when the element is invalid.
+    Transaction beginTransaction() const;
+    /// Saves a property that is about to change, and has the change reported at commit.
+    void notifyModifying(std::size_t index);
+    /// Saves a property for the undo only.
+    void saveUnannounced(std::size_t index) const;
+
+    virtual std::unique_ptr<Changes> createChanges() const;
+    virtual std::unique_ptr<Storage> createStorage() const;
+    virtual void copyValue(Storage* storage, std::size_t index) const;
+    /// Moves the saved values back; `storage` is spent afterwards.
+    virtual void copyStateFromStorage(Storage* storage) noexcept;
+
+protected:
+    /// Destroys what the element contains and empties the properties that held it.
+    virtual void doDestroy();
+    virtual void aboutToDestroy() {}
+    virtual void didCreate() {}
+
+    /// True from construction to the end of the creating transaction. Nothing is recorded for such an element.
+    bool isNew() const noexcept { return m_new; }
+
+    [[noreturn]] void reportNoSuchProperty(meta::Property const& property) const;
+
+private:
+    friend AbstractOwnedCollection;
+    friend Journal;
+    friend Model::Impl;
+    friend meta::AbstractEvent;
+
+    struct Extras;
+
+    [[noreturn]] static void reportProxy();
+    Extras& extras();
+    Journal* journal() const noexcept;
+    /// Null when nothing is to be recorded.
+    Storage* snapshot() const;
+    void saveContainer() const;
+    void endRecording() noexcept {
+        m_snapshot = nullptr;
+        if (m_extras) forgetSavedAttachments();
+    }
+    void forgetSavedAttachments() noexcept;
+
+    void becomeProxy(ProxyId id);
+    void destroyWithContents();
+    void notifyDestroying();
+    void expire() noexcept;
+    void revive(Model::Impl& model, ModelElement oldContainer, meta::Property const& feature) noexcept;
+    void dropLinks() noexcept;
+    void dropListeners() noexcept;
+
+    // Bits, so that the four share the byte that three took.
+    bool m_proxy : 1 = false;
+    bool m_new : 1 = true;
+    bool m_announced : 1 = false;
+    bool m_goneForGood : 1 = false;
+    Model::Impl* m_model;  ///< null once the element is invalid
+    std::uint64_t m_modelSerial;
+    /// Counted, so that it cannot dangle even after the `basic…` operations have left the two ends apart. Destroying
+    /// either end, or dropping the model, breaks the circle.
+    ModelElement m_container;
+    meta::Property m_containmentFeature;
+    mutable Storage* m_snapshot = nullptr;  ///< in the open transaction's journal
+    std::unique_ptr<Extras> m_extras;
+};
+
+}  // namespace kz::zero

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "zorvapp_form_datamodel/platform/framework/Storage.h"
+
+namespace kz::zero {
+
+class ObserverList;
+
+/// Hears what each committed transaction did to a model, from its construction until it is disconnected or destroyed.
+///
+/// The transaction is over when an observer is called: it may change the model, raise events, and disconnect or
+/// destroy observers, itself included. An element that came and went within one transaction is not reported, and the
+/// properties of a created or destroyed element are not reported one by one.
+class ModelObserver {
+public:
+    explicit ModelObserver(Model const& model);
+    ModelObserver(ModelObserver const&) = delete;
+    ModelObserver& operator=(ModelObserver const&) = delete;
+    virtual ~ModelObserver() { disconnect(); }
+
+    void disconnect() noexcept;
+
+    virtual void onCreated(ModelElement const& /*element*/) {}
+    virtual void onDestroyed(ModelElement const& /*element*/) {}
+    /// `before.getOldValue(property)` gives the value that the transaction found.
+    virtual void onChanged(ModelElement const& /*element*/, meta::Property const& /*property*/,
+                           ModelElement::Impl::Storage const& /*before*/) {}
+
+private:
+    friend ObserverList;
+
+    ObserverList* m_list;  ///< null once disconnected, or when the model has gone
+};
+
+/// The observers of one model. They may come and go while the list is being walked.
+class ObserverList {
+public:
+    ObserverList() = default;
+    ObserverList(ObserverList const&) = delete;
+    ~ObserverList();
+
+    void add(ModelObserver& observer);
+    void remove(ModelObserver& observer) noexcept;
+
+    /// Addresses the observers that were connected when it was made, and still are.
+    class Round {
+    public:
+        explicit Round(ObserverList& list) noexcept : m_list(list), m_count(list.m_observers.size()) {
+            ++list.m_rounds;
+        }
+        Round(Round const&) = delete;
+        ~Round() { --m_list.m_rounds; }
+
+        bool empty() const noexcept { return m_count == 0; }
+
+        template <class Tell>
+        void forEach(Tell tell) const {
+            for (std::size_t i = 0; i < m_count; ++i)
+                if (ModelObserver* const observer = m_list.m_observers[i]) tell(*observer);
+        }
+
+    private:
+        ObserverList& m_list;
+        std::size_t m_count;
+    };
+
+private:
+    std::vector<ModelObserver*> m_observers;  ///< null where one has left during a round
+    int m_rounds = 0;
+};
+
+}  // namespace kz::zero

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "zorvapp_form_datamodel/platform/host/tesk/COSClassInfo.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSInterned.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackageInfo.h"
+
+namespace tesk {
+
+class COSClass;
+
+/// A registered package. It lives as long as the process: one that is registered again takes over the name, and the
+/// classes, objects and sub-packages of the earlier one go on working.
+class COSPackage {
+public:
+    /// Null if no package has this dotted name.
+    static COSPackage* getPackage(COSInterned name);
+
+    /// Registers a top-level package and initialises it.
+    static COSPackage& addPackage(std::unique_ptr<COSPackageInfo> info);
+
+    COSPackage(COSInterned name, std::unique_ptr<COSPackageInfo> info) : m_name(name), m_info(std::move(info)) {}
+
+    COSPackage& addSubPackage(std::unique_ptr<COSPackageInfo> info);
+    COSClass const& addClass(std::unique_ptr<COSClassInfo> info);
+
+    COSPackageInfo const& info() const noexcept { return *m_info; }
+
+    /// In the order of their registration.
+    std::vector<COSClass const*> const& classes() const noexcept { return m_classes; }
+
+private:
+    static COSPackage& add(COSInterned name, std::unique_ptr<COSPackageInfo> info);
+
+    COSInterned qualify(std::string_view member) const;
+
+    COSInterned m_name;
+    std::unique_ptr<COSPackageInfo> m_info;
+    std::vector<COSClass const*> m_classes;
+};
+
+}  // namespace tesk

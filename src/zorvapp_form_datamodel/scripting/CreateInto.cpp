@@ -1,0 +1,63 @@
+#include "zorvapp_form_datamodel/scripting/CreateInto.h"
+
+#include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
+#include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
+#include "zorvapp_form_datamodel/platform/framework/meta/Class.h"
+#include "zorvapp_form_datamodel/platform/host/lq/BoundElements.h"
+#include "zorvapp_form_datamodel/platform/host/lq/BuilderFromStruct.h"
+
+namespace zorvgui::internal::form::model::lq {
+
+using namespace kz::zero;
+using namespace kz::zero::lq;
+
+namespace {
+
+/// Reads `()`, `(values)`, `(uuid)` or `(values, uuid)`. Only an element that conforms to `type` is created.
+ModelElement createFrom(std::span<tesk::COSValue const> arguments, Model const& model, meta::Class const& type) {
+    std::unique_ptr<ModelElement::Builder> builder;
+    if (!arguments.empty() && ryGetClassID(arguments.front().array()) == ryClassID::Struct) {
+        builder = detail::createBuilderFromStruct(arguments.front().array(), model, type);
+        arguments = arguments.subspan(1);
+    } else if (arguments.size() <= 1) {
+        builder = type->instantiateBuilder(model);
+    }
+    auto const uuid = arguments.empty() ? generateUuid() : detail::extractUuid(arguments.front().array());
+    if (!builder || !uuid || !builder->getMetaClass()->conformsTo(type)) tesk::refuseValue();
+
+    ModelElement element = builder->create(*uuid);
+    if (element.isEmpty()) tesk::refuseValue();
+    return element;
+}
+
+void insert(ModelElement::Impl& owner, meta::Property const& property, ModelElement const& element) {
+    if (property->getFlags() <= ValueFlags::Single) return owner.setPropertyValue(property, Value::of(element));
+    owner.refuseProxy();
+    dynamic_cast<ReferenceCollection&>(*owner.getPropertyValue(property).viewedCollection()).genericAdd(element);
+}
+
+}  // namespace
+
+CreateInto::CreateInto(meta::Property const& property)
+    : TeskMethod(
+          "createInto" + fl::i18n::ustring_to_utf8(property->getName()),
+          tesk::factory::createSignature("", property->getType()->getDottedName(),
+                                         {property->getOwningType()->getDottedName(), tesk::types::any, "char"}, 2)),
+      m_property(property) {}
+
+void CreateInto::invoke(tesk::COSCall& call) const {
+    if (call.arguments.empty()) tesk::refuseHandle();
+    ModelElement const owner = lookupBoundElement(call.argument(0), meta::Class::cast(m_property->getOwningType()));
+    requireValid(owner.get());
+
+    auto const type = meta::Class::cast(m_property->getType());
+    ModelElement const element = createFrom(call.arguments.subspan(1), owner->getModel(), type);
+    // An observer has heard of the creation, and may have destroyed either.
+    requireValid(owner.get());
+    requireValid(element.get());
+
+    insert(*owner, m_property, element);
+    call.deliver(tesk::COSValue::owning(toScriptingArray(element, type)));
+}
+
+}  // namespace zorvgui::internal::form::model::lq

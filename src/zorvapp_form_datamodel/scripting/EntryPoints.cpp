@@ -1,0 +1,37 @@
+#include "zorvapp_form_datamodel/scripting/EntryPoints.h"
+
+#include "zorvapp_form_datamodel/platform/host/lq/ClassNames.h"
+#include "zorvapp_form_datamodel/platform/host/lq/EmptyParentPackage.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
+#include "zorvapp_form_datamodel/scripting/DatatypeWrappers.h"
+#include "zorvapp_form_datamodel/scripting/ElementWrappers.h"
+#include "zorvapp_form_datamodel/scripting/EnumWrappers.h"
+
+namespace {
+
+namespace wrappers = zorvgui::internal::form::model::lq;
+using kz::zero::lq::EmptyParentPackage;
+
+class zorvgui_internal_form_modelPackage final : public EmptyParentPackage {
+public:
+    zorvgui_internal_form_modelPackage() : EmptyParentPackage("zorvgui.internal.form.model") {}
+
+    void initializePackage(tesk::COSPackage& package) override {
+        wrappers::registerElementWrappers(package);
+        wrappers::registerEnumWrappers(package);
+        wrappers::registerDatatypeWrappers(package);
+    }
+};
+
+/// The whole registration, run again by every call of the entry point.
+void registerScriptingPackage() {
+    // Some properties are of the utilities' scripting classes, so a host that lacks those is refused.
+    tesk::COSClass::named(tesk::makeInternedName(kz::zero::lq::classes::annotatedScript));
+    EmptyParentPackage::registerPackage(std::make_unique<zorvgui_internal_form_modelPackage>());
+}
+
+}  // namespace
+
+void TXInitialize_zorvapp_form_datamodel() { registerScriptingPackage(); }
+
+void TXTerminate_zorvapp_form_datamodel() {}
