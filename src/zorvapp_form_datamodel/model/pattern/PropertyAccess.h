@@ -1,11 +1,8 @@
 #pragma once
 
-#include <any>
-#include <memory>
-
 #include "zorvapp_form_datamodel/package/MetaPackageZorvapp_form_datamodel.h"
 #include "zorvapp_form_datamodel/package/Tables.h"
-#include "zorvapp_form_datamodel/platform/framework/SavedState.h"
+#include "zorvapp_form_datamodel/platform/framework/Storage.h"
 
 namespace zorvgui::internal::form::model {
 
@@ -25,44 +22,27 @@ struct PropertyFacts {
     static meta::Property const& property() { return metaObject<meta::Property>(S); }
 };
 
-/// One property in a snapshot: its plain C++ value, or the state of a store that is more than one value.
-struct SavedProperty {
-    template <class T>
-    T& as() noexcept {
-        return *std::any_cast<T>(&value);
-    }
-
-    std::any value;
-    std::unique_ptr<kz::zero::SavedState> state;
-};
+using kz::zero::SavedProperty;
 
 /// Reaches one property of any element that has it, without knowing its type.
 ///
 /// Each kind of property (attribute, link, collection…) implements this once, and each property of each class has one
 /// constant instance. Reflection, snapshots, upkeep and builders are written against it, and so hold for every class.
-class PropertyAccess {
+class PropertyAccess : public kz::zero::PropertySaver {
 public:
     /// What a builder takes for the property.
     enum class Intake { Nothing, OneValue, Values, OneChild, Children };
 
     Slot const slot;
-    std::size_t const index;
     Intake const intake;
 
-    meta::Property const& property() const { return metaObject<meta::Property>(slot); }
+    meta::Property const& property() const final { return metaObject<meta::Property>(slot); }
 
     // ---- Reflection ----
 
     virtual bool has(Element const& owner) const = 0;
     virtual Value get(Element const& owner, AccessTag tag) const = 0;
     virtual void set(Element& owner, Value const& value, AccessTag tag) const = 0;
-
-    // ---- Snapshots. The versions here serve a property that saves a state. ----
-
-    virtual void save(Element const& owner, SavedProperty& saved) const = 0;
-    virtual bool isUnchanged(Element const&, SavedProperty& saved) const noexcept { return saved.state->isUnchanged(); }
-    virtual void restore(Element&, SavedProperty& saved) const noexcept { saved.state->restore(); }
-    virtual Value oldValue(SavedProperty& saved) const { return saved.state->getOldValue(); }
 
     // ---- Links to other elements ----
 
@@ -89,7 +69,7 @@ public:
 
 protected:
     template <Slot S>
-    constexpr PropertyAccess(PropertyFacts<S> facts, Intake taken) : slot(S), index(facts.index), intake(taken) {}
+    constexpr PropertyAccess(PropertyFacts<S> facts, Intake taken) : PropertySaver(facts.index), slot(S), intake(taken) {}
     ~PropertyAccess() = default;
 };
 

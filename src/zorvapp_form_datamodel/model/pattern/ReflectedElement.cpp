@@ -1,6 +1,5 @@
 #include "zorvapp_form_datamodel/model/pattern/ReflectedElement.h"
 
-#include "zorvapp_form_datamodel/model/pattern/Snapshot.h"
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 #include "zorvapp_form_datamodel/platform/framework/Builder.h"
 
@@ -89,15 +88,8 @@ void ReflectedElement::invalidate() {
     Element::invalidate();
 }
 
-std::unique_ptr<Element::Storage> ReflectedElement::createStorage() const { return std::make_unique<Snapshot>(*this); }
-
 [[gnu::flatten]] void ReflectedElement::copyValue(Storage* storage, std::size_t index) const {
-    static_cast<Snapshot*>(storage)->save(accessTo(index));
-}
-
-void ReflectedElement::copyStateFromStorage(Storage* storage) noexcept {
-    static_cast<Snapshot*>(storage)->restore();
-    Element::copyStateFromStorage(storage);
+    storage->save(accessTo(index));
 }
 
 ModelElement ReflectedElement::createInto(std::size_t index, ModelElement::Builder& builder,

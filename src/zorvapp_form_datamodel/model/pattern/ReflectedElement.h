@@ -35,9 +35,7 @@ public:
     void convertReferencesToProxies() final;
     void basicDisassociateAll() final;
 
-    std::unique_ptr<Storage> createStorage() const final;
     void copyValue(Storage* storage, std::size_t index) const final;
-    void copyStateFromStorage(Storage* storage) noexcept final;
 
 protected:
     /// Creates an element from `builder` and puts it into the property with this index, in one transaction.

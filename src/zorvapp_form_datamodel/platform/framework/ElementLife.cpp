@@ -118,7 +118,7 @@ Transaction Impl::beginTransaction() const {
 Journal* Impl::journal() const noexcept { return m_model ? m_model->journal() : nullptr; }
 
 Impl::Storage* Impl::snapshot() const {
-    if (!m_snapshot && !m_new && journal()) m_snapshot = &journal()->keep(createStorage());
+    if (!m_snapshot && !m_new && journal()) m_snapshot = &journal()->snapshotOf(*this);
     return m_snapshot;
 }
 
@@ -150,11 +150,10 @@ void Impl::forgetSavedAttachments() noexcept {
 
 std::unique_ptr<Impl::Changes> Impl::createChanges() const { return std::make_unique<Changes>(*this); }
 
-std::unique_ptr<Impl::Storage> Impl::createStorage() const { return std::make_unique<Storage>(*this); }
-
 void Impl::copyValue(Storage*, std::size_t) const { reportException<kz0::messages::InvalidValue>(); }
 
 void Impl::copyStateFromStorage(Storage* storage) noexcept {
+    storage->restore(*this);
     if (storage->m_saved & Storage::containerBit) {
         m_container = std::move(storage->m_oldContainer);
         m_containmentFeature = storage->m_oldContainmentFeature;
@@ -164,8 +163,40 @@ void Impl::copyStateFromStorage(Storage* storage) noexcept {
         if (attachment.saved) attachment.saved->restore();
 }
 
-Value Impl::Storage::getOldValue(meta::Property const&, ReflectionPrivateTag) const {
-    reportException<kz0::messages::InvalidValue>();
+void Impl::Storage::save(PropertySaver const& saver) {
+    Entry& entry = m_first.saver ? m_others.emplace_back() : m_first;
+    saver.save(*getElement(), entry.saved);
+    entry.saver = &saver;
+}
+
+void Impl::Storage::revertUnchanged(Impl const& element) noexcept {
+    forEach([&](PropertySaver const& saver, SavedProperty& saved) {
+        if (saver.isUnchanged(element, saved)) clearChanged(saver.index);
+    });
+}
+
+void Impl::Storage::restore(Impl& element) noexcept {
+    forEach([&](PropertySaver const& saver, SavedProperty& saved) { saver.restore(element, saved); });
+}
+
+Value Impl::Storage::getOldValue(meta::Property const& property, ReflectionPrivateTag) const {
+    Value old;
+    forEach([&](PropertySaver const& saver, SavedProperty& saved) {
+        if (isChanged(saver.index) && saver.property() == property) old = saver.oldValue(saved);
+    });
+    if (!old.type) reportException<kz0::messages::InvalidValue>();
+    return old;
+}
+
+void Impl::Storage::release() noexcept {
+    rebind({});
+    m_saved = 0;
+    m_oldContainer = {};
+    m_oldContainmentFeature = {};
+    m_first.saver = nullptr;
+    m_first.saved.value.reset();
+    m_first.saved.state.reset();
+    m_others.clear();
 }
 
 }  // namespace kz::zero

@@ -42,13 +42,13 @@ void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
 
 /// Fixes what is to be reported, before any observer can change the model again.
 void Journal::settle() noexcept {
-    for (auto const& snapshot : m_snapshots) {
-        ModelElement::Impl& element = *snapshot->getElement();
+    for (Storage& snapshot : inUse()) {
+        ModelElement::Impl& element = *snapshot.getElement();
         element.endRecording();
         if (element.isValid())
-            snapshot->revertUnchanged(&element);
+            snapshot.revertUnchanged(element);
         else
-            snapshot->clearChanges();
+            snapshot.clearChanges();
     }
     for (auto& [element, reported] : m_created) {
         element->m_new = false;
@@ -69,12 +69,20 @@ void Journal::report(std::exception_ptr& firstFailure) {
     for (Destroyed const& destroyed : m_destroyed)
         if (destroyed.existedBefore && destroyed.element->m_announced)
             tell(&ModelObserver::onDestroyed, destroyed.element);
-    for (auto const& snapshot : m_snapshots) {
-        ModelElement const& element = snapshot->getElement();
-        snapshot->forEachChange([&](std::size_t index) {
-            tell(&ModelObserver::onChanged, element, element->getPropertyByIndex(index), *snapshot);
+    for (Storage const& snapshot : inUse()) {
+        snapshot.forEachChangedProperty([&](meta::Property const& property) {
+            tell(&ModelObserver::onChanged, snapshot.getElement(), property, snapshot);
         });
     }
+}
+
+void Journal::clear() noexcept {
+    m_events.clear();
+    for (Storage& snapshot : inUse()) snapshot.release();
+    m_inUse = 0;
+    m_created.clear();
+    m_destroyed.clear();
+    m_doomed = false;
 }
 
 void Journal::undo() noexcept {
@@ -88,9 +96,9 @@ void Journal::undo() noexcept {
         m_model.m_elements.insert(destroyed.element);
     }
 
-    for (auto const& snapshot : m_snapshots) {
-        snapshot->getElement()->copyStateFromStorage(snapshot.get());
-        snapshot->getElement()->endRecording();
+    for (Storage& snapshot : inUse()) {
+        snapshot.getElement()->copyStateFromStorage(&snapshot);
+        snapshot.getElement()->endRecording();
     }
 
     // They are not destroyed, only cut loose: they may have adopted older elements, which have gone home by now.

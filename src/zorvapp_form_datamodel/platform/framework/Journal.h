@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <memory>
+#include <ranges>
+#include <span>
 #include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/Invocation.h"
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
+#include "zorvapp_form_datamodel/platform/framework/Storage.h"
 
 namespace kz::zero {
 
@@ -35,7 +38,13 @@ public:
     /// Call this while the element still has its container.
     void noteDestroyed(ModelElement::Impl& element);
     void queue(std::unique_ptr<AbstractDeferredInvocation> invocation);
-    Storage& keep(std::unique_ptr<Storage> snapshot) { return *m_snapshots.emplace_back(std::move(snapshot)); }
+    /// A snapshot of `element` for this transaction, reused from an earlier one where there is any.
+    Storage& snapshotOf(ModelElement::Impl const& element) {
+        if (m_inUse == m_snapshots.size()) m_snapshots.push_back(std::make_unique<Storage>());
+        Storage& snapshot = *m_snapshots[m_inUse++];
+        snapshot.bind(element);
+        return snapshot;
+    }
 
     void commit();
     /// Allocates nothing, so it cannot fail.
@@ -46,13 +55,8 @@ public:
         return m_snapshots.size() + m_created.size() + m_destroyed.size() + m_events.size() <= 256;
     }
 
-    void clear() noexcept {
-        m_events.clear();
-        m_snapshots.clear();
-        m_created.clear();
-        m_destroyed.clear();
-        m_doomed = false;
-    }
+    /// Readies the journal for the next transaction.
+    void clear() noexcept;
 
 private:
     struct Created {
@@ -67,11 +71,19 @@ private:
         bool existedBefore;
     };
 
+    /// The snapshots of this transaction, in the order they were made.
+    auto inUse() const noexcept {
+        return std::span(m_snapshots.data(), m_inUse) | std::views::transform([](auto const& held) -> Storage& {
+                   return *held;
+               });
+    }
+
     void settle() noexcept;
     void report(std::exception_ptr& firstFailure);
 
     Model::Impl& m_model;
-    std::vector<std::unique_ptr<Storage>> m_snapshots;
+    std::vector<std::unique_ptr<Storage>> m_snapshots;  ///< the first `m_inUse` serve this transaction
+    std::size_t m_inUse = 0;
     std::vector<Created> m_created;
     std::vector<Destroyed> m_destroyed;
     std::vector<std::unique_ptr<AbstractDeferredInvocation>> m_events;

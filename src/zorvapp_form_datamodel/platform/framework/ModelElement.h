@@ -161,10 +161,10 @@ public:
     void saveUnannounced(std::size_t index) const;
 
     virtual std::unique_ptr<Changes> createChanges() const;
-    virtual std::unique_ptr<Storage> createStorage() const;
+    /// Saves the property with this index into `storage`, through `Storage::save`.
     virtual void copyValue(Storage* storage, std::size_t index) const;
     /// Moves the saved values back; `storage` is spent afterwards.
-    virtual void copyStateFromStorage(Storage* storage) noexcept;
+    void copyStateFromStorage(Storage* storage) noexcept;
 
 protected:
     /// Destroys what the element contains and empties the properties that held it.

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <any>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/ModelElement.h"
+#include "zorvapp_form_datamodel/platform/framework/SavedState.h"
 
 namespace kz::zero {
 
@@ -32,17 +37,59 @@ public:
 protected:
     static constexpr std::uint64_t bit(std::size_t index) noexcept { return std::uint64_t{1} << index; }
 
+    Changes() noexcept = default;
+    /// Starts again, for `element`; an empty handle lets go of the last one.
+    void rebind(ModelElement element) noexcept {
+        m_element = std::move(element);
+        m_changed = 0;
+    }
+
 private:
     ModelElement m_element;
     std::uint64_t m_changed = 0;
 };
 
-/// The snapshot of one element in one outermost transaction: what its properties held before they first changed.
+/// One property in a snapshot: its plain C++ value, or the state of a store that is more than one value.
+struct SavedProperty {
+    template <class T>
+    T& as() noexcept {
+        return *std::any_cast<T>(&value);
+    }
+
+    std::any value;
+    std::unique_ptr<SavedState> state;
+};
+
+/// How a snapshot saves, compares, restores and reports one property of an element class. Each property of each class
+/// has one constant instance, which the class's `copyValue` hands to the snapshot.
 ///
-/// This base keeps the container record, under the framework's own index 0.
-class ModelElement::Impl::Storage : public Changes {
+/// The versions here serve a property that saves a state.
+class PropertySaver {
 public:
-    using Changes::Changes;
+    std::size_t const index;
+
+    virtual meta::Property const& property() const = 0;
+
+    virtual void save(ModelElement::Impl const& owner, SavedProperty& saved) const = 0;
+    virtual bool isUnchanged(ModelElement::Impl const& /*owner*/, SavedProperty& saved) const noexcept {
+        return saved.state->isUnchanged();
+    }
+    virtual void restore(ModelElement::Impl& /*owner*/, SavedProperty& saved) const noexcept { saved.state->restore(); }
+    virtual Value oldValue(SavedProperty& saved) const { return saved.state->getOldValue(); }
+
+protected:
+    explicit constexpr PropertySaver(std::size_t propertyIndex) noexcept : index(propertyIndex) {}
+    ~PropertySaver() = default;
+};
+
+/// The snapshot of one element in one outermost transaction: what its properties held before they first changed, and
+/// its container record, under the framework's own index 0. It holds just the properties that were saved, so its cost
+/// does not grow with the class.
+///
+/// The journal owns the snapshots and reuses them from one transaction to the next, so that a change allocates none.
+class ModelElement::Impl::Storage final : public Changes {
+public:
+    Storage() noexcept = default;
 
     /// The first call wins.
     void setOldContainer(ModelElement const& container, meta::Property const& feature) noexcept {
@@ -52,22 +99,62 @@ public:
         m_oldContainmentFeature = feature;
     }
 
+    /// Saves the property that `saver` serves; the framework asks once per property.
+    void save(PropertySaver const& saver);
+
     /// Clears the changed bit of each property that is back at its saved value.
-    virtual void revertUnchanged(Impl* /*element*/) noexcept {}
+    void revertUnchanged(Impl const& element) noexcept;
 
     /// What a changed property held before; "InvalidValue" for any other. A collection comes as a view of an ownerless
     /// copy, which lives as long as the snapshot.
-    virtual Value getOldValue(meta::Property const& property,
-                              ReflectionPrivateTag tag = ReflectionPrivateTag::PUBLIC_ACCESS) const;
+    Value getOldValue(meta::Property const& property,
+                      ReflectionPrivateTag tag = ReflectionPrivateTag::PUBLIC_ACCESS) const;
+
+    /// Visits each changed property, in the order of the indices.
+    template <class Visit>
+    void forEachChangedProperty(Visit visit) const {
+        forEachChange([&](std::size_t index) { visit(saverOf(index).property()); });
+    }
 
 private:
     friend Impl;
+    friend Journal;
 
     static constexpr std::uint64_t containerBit = 1;
+
+    struct Entry {
+        PropertySaver const* saver = nullptr;  ///< null until the save has succeeded
+        SavedProperty saved;
+    };
+
+    /// Starts the snapshot of `element`.
+    void bind(Impl const& element) noexcept { rebind(ModelElement(&element)); }
+    /// Puts the saved values back, once, without upkeep and without allocating.
+    void restore(Impl& element) noexcept;
+    /// Lets go of the element and of what was saved, but keeps the room for the next transaction.
+    void release() noexcept;
+
+    /// Only for an index that has been saved.
+    PropertySaver const& saverOf(std::size_t index) const noexcept {
+        if (m_first.saver->index == index) return *m_first.saver;
+        return *std::ranges::find(m_others, index, [](Entry const& entry) {
+                    return entry.saver ? entry.saver->index : Impl::NO_INDEX;
+                })->saver;
+    }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        if (m_first.saver) visit(*m_first.saver, m_first.saved);
+        for (Entry& entry : m_others)
+            if (entry.saver) visit(*entry.saver, entry.saved);
+    }
 
     std::uint64_t m_saved = 0;  ///< a resolved proxy is saved for the undo without counting as a change
     ModelElement m_oldContainer;
     meta::Property m_oldContainmentFeature;
+    // Mutable, because the old value of a collection is made on request.
+    mutable Entry m_first;  ///< most snapshots need no other
+    mutable std::vector<Entry> m_others;
 };
 
 }  // namespace kz::zero
