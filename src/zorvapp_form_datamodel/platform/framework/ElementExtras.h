@@ -27,4 +27,10 @@ struct ModelElement::Impl::Extras {
     std::vector<meta::AbstractEvent*> eventsWithListeners;
 };
 
+inline void ModelElement::Impl::endRecording() noexcept {
+    m_snapshot = nullptr;
+    if (!m_extras) return;
+    for (Extras::Attachment& attachment : m_extras->attachments) attachment.saved.reset();
+}
+
 }  // namespace kz::zero

@@ -110,7 +110,7 @@ void Impl::dropListeners() noexcept {
     for (meta::AbstractEvent* const event : std::exchange(m_extras->eventsWithListeners, {})) event->disconnectAll();
 }
 
-Transaction Impl::beginTransaction() const {
+[[gnu::flatten]] Transaction Impl::beginTransaction() const {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
     return m_model->beginTransaction();
 }
@@ -144,10 +144,6 @@ void Impl::saveContainer() const {
     if (Storage* const storage = snapshot()) storage->setOldContainer(m_container, m_containmentFeature);
 }
 
-void Impl::forgetSavedAttachments() noexcept {
-    for (auto& attachment : m_extras->attachments) attachment.saved.reset();
-}
-
 std::unique_ptr<Impl::Changes> Impl::createChanges() const { return std::make_unique<Changes>(*this); }
 
 void Impl::copyValue(Storage*, std::size_t) const { reportException<kz0::messages::InvalidValue>(); }
@@ -163,22 +159,6 @@ void Impl::copyStateFromStorage(Storage* storage) noexcept {
         if (attachment.saved) attachment.saved->restore();
 }
 
-void Impl::Storage::save(PropertySaver const& saver) {
-    Entry& entry = m_first.saver ? m_others.emplace_back() : m_first;
-    saver.save(*getElement(), entry.saved);
-    entry.saver = &saver;
-}
-
-void Impl::Storage::revertUnchanged(Impl const& element) noexcept {
-    forEach([&](PropertySaver const& saver, SavedProperty& saved) {
-        if (saver.isUnchanged(element, saved)) clearChanged(saver.index);
-    });
-}
-
-void Impl::Storage::restore(Impl& element) noexcept {
-    forEach([&](PropertySaver const& saver, SavedProperty& saved) { saver.restore(element, saved); });
-}
-
 Value Impl::Storage::getOldValue(meta::Property const& property, ReflectionPrivateTag) const {
     Value old;
     forEach([&](PropertySaver const& saver, SavedProperty& saved) {
@@ -188,15 +168,5 @@ Value Impl::Storage::getOldValue(meta::Property const& property, ReflectionPriva
     return old;
 }
 
-void Impl::Storage::release() noexcept {
-    rebind({});
-    m_saved = 0;
-    m_oldContainer = {};
-    m_oldContainmentFeature = {};
-    m_first.saver = nullptr;
-    m_first.saved.value.reset();
-    m_first.saved.state.reset();
-    m_others.clear();
-}
 
 }  // namespace kz::zero

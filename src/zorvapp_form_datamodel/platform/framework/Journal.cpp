@@ -1,5 +1,7 @@
 #include "zorvapp_form_datamodel/platform/framework/Journal.h"
 
+#include "zorvapp_form_datamodel/platform/framework/ElementExtras.h"
+
 namespace kz::zero {
 namespace {
 
@@ -30,6 +32,8 @@ void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
     noteChange();
 }
 
+void Journal::addSnapshot() { m_snapshots.push_back(std::make_unique<Storage>()); }
+
 [[gnu::flatten]] void Journal::commit() {
     settle();
 
@@ -42,13 +46,13 @@ void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
 
 /// Fixes what is to be reported, before any observer can change the model again.
 void Journal::settle() noexcept {
-    for (Storage& snapshot : inUse()) {
-        ModelElement::Impl& element = *snapshot.getElement();
+    for (auto const& snapshot : inUse()) {
+        ModelElement::Impl& element = *snapshot->getElement();
         element.endRecording();
         if (element.isValid())
-            snapshot.revertUnchanged(element);
+            snapshot->revertUnchanged(element);
         else
-            snapshot.clearChanges();
+            snapshot->clearChanges();
     }
     for (auto& [element, reported] : m_created) {
         element->m_new = false;
@@ -69,16 +73,16 @@ void Journal::report(std::exception_ptr& firstFailure) {
     for (Destroyed const& destroyed : m_destroyed)
         if (destroyed.existedBefore && destroyed.element->m_announced)
             tell(&ModelObserver::onDestroyed, destroyed.element);
-    for (Storage const& snapshot : inUse()) {
-        snapshot.forEachChangedProperty([&](meta::Property const& property) {
-            tell(&ModelObserver::onChanged, snapshot.getElement(), property, snapshot);
+    for (auto const& snapshot : inUse()) {
+        snapshot->forEachChangedProperty([&](meta::Property const& property) {
+            tell(&ModelObserver::onChanged, snapshot->getElement(), property, *snapshot);
         });
     }
 }
 
 void Journal::clear() noexcept {
     m_events.clear();
-    for (Storage& snapshot : inUse()) snapshot.release();
+    for (auto const& snapshot : inUse()) snapshot->release();
     m_inUse = 0;
     m_created.clear();
     m_destroyed.clear();
@@ -96,9 +100,9 @@ void Journal::undo() noexcept {
         m_model.m_elements.insert(destroyed.element);
     }
 
-    for (Storage& snapshot : inUse()) {
-        snapshot.getElement()->copyStateFromStorage(&snapshot);
-        snapshot.getElement()->endRecording();
+    for (auto const& snapshot : inUse()) {
+        snapshot->getElement()->copyStateFromStorage(snapshot.get());
+        snapshot->getElement()->endRecording();
     }
 
     // They are not destroyed, only cut loose: they may have adopted older elements, which have gone home by now.

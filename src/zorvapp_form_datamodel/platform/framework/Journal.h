@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
     void queue(std::unique_ptr<AbstractDeferredInvocation> invocation);
     /// A snapshot of `element` for this transaction, reused from an earlier one where there is any.
     Storage& snapshotOf(ModelElement::Impl const& element) {
-        if (m_inUse == m_snapshots.size()) m_snapshots.push_back(std::make_unique<Storage>());
+        if (m_inUse == m_snapshots.size()) addSnapshot();
         Storage& snapshot = *m_snapshots[m_inUse++];
         snapshot.bind(element);
         return snapshot;
@@ -72,12 +71,9 @@ private:
     };
 
     /// The snapshots of this transaction, in the order they were made.
-    auto inUse() const noexcept {
-        return std::span(m_snapshots.data(), m_inUse) | std::views::transform([](auto const& held) -> Storage& {
-                   return *held;
-               });
-    }
+    std::span<std::unique_ptr<Storage> const> inUse() const noexcept { return {m_snapshots.data(), m_inUse}; }
 
+    [[gnu::noinline]] void addSnapshot();
     void settle() noexcept;
     void report(std::exception_ptr& firstFailure);
 

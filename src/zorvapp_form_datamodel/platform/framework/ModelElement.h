@@ -191,11 +191,8 @@ private:
     /// Null when nothing is to be recorded.
     Storage* snapshot() const;
     void saveContainer() const;
-    void endRecording() noexcept {
-        m_snapshot = nullptr;
-        if (m_extras) forgetSavedAttachments();
-    }
-    void forgetSavedAttachments() noexcept;
+    /// The open transaction's record of the element ends.
+    void endRecording() noexcept;
 
     void becomeProxy(ProxyId id);
     void destroyWithContents();

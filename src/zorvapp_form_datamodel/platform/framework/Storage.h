@@ -100,10 +100,18 @@ public:
     }
 
     /// Saves the property that `saver` serves; the framework asks once per property.
-    void save(PropertySaver const& saver);
+    void save(PropertySaver const& saver) {
+        Entry& entry = m_first.saver ? m_others.emplace_back() : m_first;
+        saver.save(*getElement(), entry.saved);
+        entry.saver = &saver;
+    }
 
     /// Clears the changed bit of each property that is back at its saved value.
-    void revertUnchanged(Impl const& element) noexcept;
+    void revertUnchanged(Impl const& element) noexcept {
+        forEach([&](PropertySaver const& saver, SavedProperty& saved) {
+            if (saver.isUnchanged(element, saved)) clearChanged(saver.index);
+        });
+    }
 
     /// What a changed property held before; "InvalidValue" for any other. A collection comes as a view of an ownerless
     /// copy, which lives as long as the snapshot.
@@ -130,9 +138,23 @@ private:
     /// Starts the snapshot of `element`.
     void bind(Impl const& element) noexcept { rebind(ModelElement(&element)); }
     /// Puts the saved values back, once, without upkeep and without allocating.
-    void restore(Impl& element) noexcept;
+    void restore(Impl& element) noexcept {
+        forEach([&](PropertySaver const& saver, SavedProperty& saved) { saver.restore(element, saved); });
+    }
+
     /// Lets go of the element and of what was saved, but keeps the room for the next transaction.
-    void release() noexcept;
+    void release() noexcept {
+        rebind({});
+        if (m_saved & containerBit) {
+            m_oldContainer = {};
+            m_oldContainmentFeature = {};
+        }
+        m_saved = 0;
+        m_first.saver = nullptr;
+        m_first.saved.value.reset();
+        m_first.saved.state.reset();
+        m_others.clear();
+    }
 
     /// Only for an index that has been saved.
     PropertySaver const& saverOf(std::size_t index) const noexcept {
