@@ -116,6 +116,38 @@ TEST_F(Transactions, AnObserverThatThrowsCostsNobodyElseAnything) {
     EXPECT_FALSE(model->isInTransaction());
 }
 
+// The journal hands the snapshots of one transaction to the next: nothing that one saved may reach another.
+TEST_F(Transactions, ASnapshotKeepsNothingOfTheTransactionThatItServedBefore) {
+    Panel const other = make<Panel>();
+    Button const earlier = make<Button>();
+    auto first = model->beginTransaction();
+    earlier->setVisible(false);  // its snapshot comes first, and is the one that the next transaction gets
+    earlier->setText(u"first");
+    earlier->setParent(other);
+    button->setText(u"first");
+    first.commit();
+
+    abandon([&] { button->setEnabled(false); });
+    EXPECT_FALSE(earlier->getVisible());
+    EXPECT_EQ(earlier->getText(), u"first");
+    EXPECT_EQ(earlier->getParent(), other);
+    EXPECT_TRUE(button->getEnabled());
+    EXPECT_EQ(button->getText(), u"first");
+    EXPECT_EQ(button->getParent(), panel);
+
+    std::vector<std::string> asked;
+    OnChange const observer(model, [&](auto const&, meta::Property const& property, Element::Storage const& before) {
+        asked.push_back(nameOf(property));
+        EXPECT_TRUE(before.getOldValue(property).getValue<bool>());
+        EXPECT_RAISES("InvalidValue", before.getOldValue(WidgetProperties::Visible::property()));
+        EXPECT_RAISES("InvalidValue", before.getOldValue(ButtonProperties::Text::property()));
+    });
+    recorder.take();
+    button->setEnabled(false);
+    EXPECT_THAT(asked, ElementsAre("Enabled"));
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Enabled"));
+}
+
 using Lifetimes = Transactions;
 
 TEST_F(Lifetimes, HandlesThatOutliveTheirModelStaySafe) {
