@@ -104,9 +104,7 @@ public:
 
     template <class Locator>
     struct Access final : ValueProperty<S, T>::template ValueAccess<Locator> {
-        void save(Element const& owner, SavedProperty& saved) const override {
-            saved.value.emplace<T>(this->current(owner));
-        }
+        void save(Element const& owner, SavedProperty& saved) const override { saved.emplace<T>(this->current(owner)); }
 
         bool isUnchanged(Element const& owner, SavedProperty& saved) const noexcept override {
             return saved.as<T>() == this->current(owner);

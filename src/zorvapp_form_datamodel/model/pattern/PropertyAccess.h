@@ -69,7 +69,8 @@ public:
 
 protected:
     template <Slot S>
-    constexpr PropertyAccess(PropertyFacts<S> facts, Intake taken) : PropertySaver(facts.index), slot(S), intake(taken) {}
+    constexpr PropertyAccess(PropertyFacts<S> facts, Intake taken)
+        : PropertySaver(facts.index), slot(S), intake(taken) {}
     ~PropertyAccess() = default;
 };
 

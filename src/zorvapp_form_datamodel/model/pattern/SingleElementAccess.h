@@ -9,7 +9,7 @@ class SingleElementAccess : public PropertyAccess {
 public:
     bool has(Element const& owner) const final { return static_cast<bool>(stored(owner)); }
 
-    void save(Element const& owner, SavedProperty& saved) const final { saved.value = stored(owner); }
+    void save(Element const& owner, SavedProperty& saved) const final { saved.emplace<ModelElement>(stored(owner)); }
     bool isUnchanged(Element const& owner, SavedProperty& saved) const noexcept final {
         return saved.as<ModelElement>() == stored(owner);
     }

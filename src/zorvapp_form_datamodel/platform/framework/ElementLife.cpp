@@ -168,5 +168,4 @@ Value Impl::Storage::getOldValue(meta::Property const& property, ReflectionPriva
     return old;
 }
 
-
 }  // namespace kz::zero

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <any>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/ModelElement.h"
@@ -50,14 +53,32 @@ private:
 };
 
 /// One property in a snapshot: its plain C++ value, or the state of a store that is more than one value.
+///
+/// A small value that needs no destructor is kept in place, so that saving and dropping it costs next to nothing;
+/// any other goes into `value`. Only the property's saver knows which type it saved.
 struct SavedProperty {
     template <class T>
+    static constexpr bool isInPlace = std::is_trivially_copyable_v<T> && sizeof(T) <= 16 && alignof(T) <= 8;
+
+    template <class T>
+    void emplace(T const& saved) {
+        if constexpr (isInPlace<T>)
+            std::construct_at(reinterpret_cast<T*>(inPlace), saved);
+        else
+            value.emplace<T>(saved);
+    }
+
+    template <class T>
     T& as() noexcept {
-        return *std::any_cast<T>(&value);
+        if constexpr (isInPlace<T>)
+            return *std::launder(reinterpret_cast<T*>(inPlace));
+        else
+            return *std::any_cast<T>(&value);
     }
 
     std::any value;
     std::unique_ptr<SavedState> state;
+    alignas(8) std::byte inPlace[16];
 };
 
 /// How a snapshot saves, compares, restores and reports one property of an element class. Each property of each class
