@@ -80,15 +80,6 @@ void Journal::report(std::exception_ptr& firstFailure) {
     }
 }
 
-void Journal::clear() noexcept {
-    m_events.clear();
-    for (auto const& snapshot : inUse()) snapshot->release();
-    m_inUse = 0;
-    m_created.clear();
-    m_destroyed.clear();
-    m_doomed = false;
-}
-
 void Journal::undo() noexcept {
     // The new elements leave the index first: one of them may have taken the UUID of an element that now returns.
     for (Created const& created : m_created)

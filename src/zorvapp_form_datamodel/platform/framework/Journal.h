@@ -55,7 +55,14 @@ public:
     }
 
     /// Readies the journal for the next transaction.
-    void clear() noexcept;
+    void clear() noexcept {
+        m_events.clear();
+        for (auto const& snapshot : inUse()) snapshot->release();
+        m_inUse = 0;
+        m_created.clear();
+        m_destroyed.clear();
+        m_doomed = false;
+    }
 
 private:
     struct Created {
