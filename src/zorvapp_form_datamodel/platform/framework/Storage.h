@@ -5,10 +5,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <forward_list>
 #include <memory>
 #include <new>
 #include <type_traits>
-#include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/ModelElement.h"
 #include "zorvapp_form_datamodel/platform/framework/SavedState.h"
@@ -57,8 +57,10 @@ private:
 /// A small value that needs no destructor is kept in place, so that saving and dropping it costs next to nothing;
 /// any other goes into `value`. Only the property's saver knows which type it saved.
 struct SavedProperty {
+    static constexpr std::size_t inPlaceSize = sizeof(void*);
     template <class T>
-    static constexpr bool isInPlace = std::is_trivially_copyable_v<T> && sizeof(T) <= 16 && alignof(T) <= 8;
+    static constexpr bool isInPlace = std::is_trivially_copyable_v<T> && sizeof(T) <= inPlaceSize &&
+                                      alignof(T) <= alignof(void*);
 
     template <class T>
     void emplace(T const& saved) {
@@ -78,7 +80,7 @@ struct SavedProperty {
 
     std::any value;
     std::unique_ptr<SavedState> state;
-    alignas(8) std::byte inPlace[16];
+    alignas(void*) std::byte inPlace[inPlaceSize];
 };
 
 /// How a snapshot saves, compares, restores and reports one property of an element class. Each property of each class
@@ -122,7 +124,7 @@ public:
 
     /// Saves the property that `saver` serves; the framework asks once per property.
     void save(PropertySaver const& saver) {
-        Entry& entry = m_first.saver ? m_others.emplace_back() : m_first;
+        Entry& entry = m_first.saver ? m_others.emplace_front() : m_first;
         saver.save(*getElement(), entry.saved);
         entry.saver = &saver;
     }
@@ -163,7 +165,7 @@ private:
         forEach([&](PropertySaver const& saver, SavedProperty& saved) { saver.restore(element, saved); });
     }
 
-    /// Lets go of the element and of what was saved, but keeps the room for the next transaction.
+    /// Lets go of the element and of what was saved, so that the next transaction can take the snapshot over.
     void release() noexcept {
         rebind({});
         if (m_saved & containerBit) {
@@ -197,7 +199,7 @@ private:
     meta::Property m_oldContainmentFeature;
     // Mutable, because the old value of a collection is made on request.
     mutable Entry m_first;  ///< most snapshots need no other
-    mutable std::vector<Entry> m_others;
+    mutable std::forward_list<Entry> m_others;
 };
 
 }  // namespace kz::zero
