@@ -47,6 +47,7 @@ lint: configure-release
 	find src -name '*.cpp' | xargs -P $(JOBS) -n 2 clang-tidy --quiet -p build/release
 
 format:
+	@tools/install-packages clang-format
 	@clang-format -i $(SOURCES)
 
 clean:
