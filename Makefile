@@ -41,10 +41,12 @@ check-install: configure-release
 	cmake -S . -B build/without_tests -G Ninja -DFORM_BUILD_TESTS=OFF --no-warn-unused-cli \
 	    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 
+# Prints findings only: clang-tidy's count of the warnings that it does not show, those in system headers, is left out.
 lint: configure-release
 	@tools/install-packages clang-format clang-tidy
 	@clang-format --dry-run --Werror $(SOURCES)
-	find src -name '*.cpp' | xargs -P $(JOBS) -n 2 clang-tidy --quiet -p build/release
+	@bash -o pipefail -c "find src -name '*.cpp' | xargs -P $(JOBS) -n 2 clang-tidy --quiet -p build/release 2>&1 \
+	    | sed -E '/^[0-9]+ warnings? generated\.$$/d'"
 
 format:
 	@tools/install-packages clang-format
