@@ -6,16 +6,21 @@ namespace kz::zero {
 
 void ElementCollection::assign(Value const& contents) {
     auto const* const source = dynamic_cast<ReferenceCollection const*>(contents.viewedCollection());
-    if (!source) contents.reportIncompatible();
+    // The value's type counts even when it views no members.
+    if (!source || !contents.type || !contents.type->conformsTo(m_memberClass)) contents.reportIncompatible();
 
     std::vector<ModelElement> const members = source->getAllValuesAndProxies();
-    for (ModelElement const& member : members)
-        if (passesGate(member)) checkCanJoin(member);
+    checkCanHoldAll(members);
 
     Operation operation(*this);
     getGenericInterface()->genericClear();
     for (ModelElement const& member : members) genericAdd(member);
     operation.commit();
+}
+
+void ElementCollection::checkCanHoldAll(std::vector<ModelElement> const& members) const {
+    for (ModelElement const& member : members)
+        if (passesGate(member)) checkCanJoin(member);
 }
 
 bool ElementCollection::passesGate(ModelElement const& element) const {

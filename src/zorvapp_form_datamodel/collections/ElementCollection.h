@@ -29,6 +29,10 @@ protected:
     /// Refuses an element of another model, and one that would come to contain itself.
     virtual void checkCanJoin(ModelElement const& element) const;
 
+    /// Refuses, before `assign` changes anything, new contents that could not all be added: the refusal of any one
+    /// member, and whatever keeps them from being held together.
+    virtual void checkCanHoldAll(std::vector<ModelElement> const& members) const;
+
     bool hasUpkeep() const noexcept { return getOwner() && (getOppositeProperty() || isComposite()); }
     /// The upkeep of an element that joins: it moves here from wherever it was.
     void take(ModelElement const& element);

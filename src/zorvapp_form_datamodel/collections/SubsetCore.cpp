@@ -13,6 +13,11 @@ bool SubsetCore::isMember(ModelElement const& element) const {
     return element.isInstanceOf(memberClass()) && passesFilter(element);
 }
 
+void SubsetCore::checkCanJoin(ModelElement const& element) const {
+    ElementCollection::checkCanJoin(element);
+    if (!passesFilter(element)) reportException<kz0::messages::CannotAddIncompatibleObjectSubset>();
+}
+
 SubsetCore::Position SubsetCore::positionFrom(std::size_t index) const {
     return {IsMember{this}, {m_superset, index}, m_superset.endPosition()};
 }

@@ -50,6 +50,9 @@ protected:
     /// `superset` must outlive the view. An empty filter passes everything.
     SubsetCore(Place const& place, meta::Class const& memberClass, SequenceCore& superset, Filter filter);
 
+    /// Also refuses an element that the filter rejects.
+    void checkCanJoin(ModelElement const& element) const final;
+
     static ModelElement const& memberOf(ModelElement const& slot) noexcept { return slot; }
     Position firstPosition() const { return positionFrom(0); }
     Position endPosition() const { return positionFrom(m_superset.size()); }
