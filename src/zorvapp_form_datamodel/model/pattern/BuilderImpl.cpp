@@ -15,7 +15,31 @@ constexpr auto belongsTo(std::size_t index) {
     return [index](auto const& draft) { return draft.index == index; };
 }
 
+/// While a builder is being copied, the copies whose child builders are still to be copied; null otherwise. A copy
+/// that starts meanwhile, of a child, only joins the list, so that copying takes no stack for depth.
+thread_local std::vector<std::pair<BuilderImpl const*, BuilderImpl*>>* childrenToCopy = nullptr;
+
 }  // namespace
+
+// ---- Copying ----
+
+BuilderImpl::BuilderImpl(BuilderImpl const& other) : Builder(other), m_values(other.m_values) {
+    if (childrenToCopy) {
+        childrenToCopy->emplace_back(&other, this);
+        return;
+    }
+    std::vector<std::pair<BuilderImpl const*, BuilderImpl*>> pending{{&other, this}};
+    childrenToCopy = &pending;
+    struct Done {
+        ~Done() { childrenToCopy = nullptr; }
+    } const done;
+    while (!pending.empty()) {
+        auto const [from, to] = pending.back();
+        pending.pop_back();
+        to->m_children.reserve(from->m_children.size());
+        for (auto const& [index, child] : from->m_children) to->m_children.push_back({index, child->clone()});
+    }
+}
 
 // ---- Filling ----
 

@@ -16,6 +16,13 @@ public:
     using Builder = ModelElement::Builder;
     using Builder::markSet;
 
+    BuilderImpl() = default;
+    /// Copies the drafts, child builders included, however deep they nest.
+    BuilderImpl(BuilderImpl const& other);
+    BuilderImpl(BuilderImpl&&) noexcept = default;
+    BuilderImpl& operator=(BuilderImpl const&) = delete;
+    BuilderImpl& operator=(BuilderImpl&&) noexcept = default;
+
     void setOrAdd(meta::Property const& property, Value const& value) final;
     void setOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child) final;
 
@@ -60,13 +67,22 @@ private:
 template <class B>
 class BuilderRoot : public BuilderImpl {};
 
-/// The body of a public builder setter: drafts property `P`, sets its flag, and hands the builder on. It comes back as
-/// an rvalue, so that a chain can end as the argument of another builder's setter.
+/// The body of a public builder setter: drafts property `P`, sets its flag, and hands the builder on.
+///
+/// Each setter comes as a pair, for a named builder (`&`) and for a temporary (`&&`). A named builder is handed on as
+/// itself, so that a chain on it may end as the argument of another builder's setter, which then takes a copy. A
+/// temporary is handed on as a new value moved from it: another builder's setter moves that in, and a reference bound
+/// to the end of the chain keeps it alive.
 template <class P, class B, class T>
-B&& chain(BuilderRoot<B>& builder, T&& value) {
+B& chain(BuilderRoot<B>& builder, T&& value) {
     P::draft(builder, std::forward<T>(value));
     builder.markSet(P::index);
-    return static_cast<B&&>(builder);
+    return static_cast<B&>(builder);
+}
+
+template <class P, class B, class T>
+B chain(BuilderRoot<B>&& builder, T&& value) {
+    return std::move(chain<P>(builder, std::forward<T>(value)));
 }
 
 /// The base of `X::Builder`, for a concrete class `X`.
@@ -80,6 +96,9 @@ public:
     explicit ConcreteBuilder(kz::zero::Model const& model) { this->setModel(model); }
 
     meta::Class const& getMetaClass() const final { return X::metaClass(); }
+    std::unique_ptr<ModelElement::Builder> clone() const final {
+        return std::make_unique<typename X::Builder>(static_cast<typename X::Builder const&>(*this));
+    }
 
     X create(boost::uuids::uuid const& uuid = {}) { return X::uncheckedCast(ModelElement::Builder::create(uuid)); }
 
