@@ -75,7 +75,7 @@ std::ptrdiff_t BuilderImpl::doSetOrAdd(meta::Property const& property, std::uniq
 }
 
 void BuilderImpl::draftValue(std::size_t index, Value value) {
-    clearDraft(index);
+    if (!m_values.empty() || !m_children.empty()) clearDraft(index);  // most setters are a fresh builder's first
     appendValue(index, std::move(value));
 }
 
@@ -92,7 +92,7 @@ void BuilderImpl::appendChild(std::size_t index, std::unique_ptr<Builder> child)
 }
 
 void BuilderImpl::clearDraft(std::size_t index) noexcept {
-    std::erase_if(m_values, belongsTo(index));
+    m_values.erase(std::remove_if(m_values.begin(), m_values.end(), belongsTo(index)), m_values.end());
     std::erase_if(m_children, belongsTo(index));
 }
 

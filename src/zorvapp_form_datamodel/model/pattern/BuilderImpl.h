@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "zorvapp_form_datamodel/model/pattern/PropertyTable.h"
 #include "zorvapp_form_datamodel/platform/framework/Builder.h"
 
@@ -58,8 +60,8 @@ private:
     void cascadeCreation(Element& element) const;
     ModelElement createChild(Builder& child) const;
 
-    // Each in the order given.
-    std::vector<Draft<Value>> m_values;
+    // Each in the order given. Most builders are given a value or two, which then take no allocation of their own.
+    boost::container::small_vector<Draft<Value>, 2> m_values;
     std::vector<Draft<std::unique_ptr<Builder>>> m_children;
 };
 
