@@ -92,6 +92,39 @@ TEST_F(Events, GiveAnElementItsOwnClassOnlyWhileItIsValid) {
     EXPECT_TRUE(values[1].getValue<ResultHolder>().isEmpty());
 }
 
+TEST_F(Events, GiveListenersTheArgumentsAsTheEventTypesThemWhateverTheCallerGave) {
+    Button const button = make<Button>();
+    Value described = Value::of(u"open");
+    described.property = Button::metaClass()->findProperty(u"Text");
+    Value const holder = Value::of(result);
+    std::vector const params{LinkParam().setParam(u"page")};
+    struct Case {
+        std::string name;
+        meta::AbstractEvent& event;
+        Values given;
+        Values typed;
+    } const cases[] = {
+        {"an element under its declared class", form->goTo,
+         {Value(Widget::metaClass(), button), holder},
+         {Value::of(button), holder}},
+        {"an enumerator not widened with its sign", button->emphasize,
+         {Value(kz::zero::typeOf<Emphasis>(), 0xFFFF'FFFF'0000'0003ul), holder},
+         {Value::of(Emphasis::HIGH), holder}},
+        {"a value that names a property", button->linkFired,
+         {described, Value::of(params)},
+         {Value::of(u"open"), Value::of(params)}},
+    };
+    for (Case const& each : cases) {
+        SCOPED_TRACE(each.name);
+        Values const delivered = this->delivered(each.event, each.given);
+        ASSERT_EQ(delivered, this->delivered(each.event, each.typed));
+        for (std::size_t i = 0; i < delivered.size(); ++i) {
+            EXPECT_EQ(delivered[i].type, each.typed[i].type);
+            EXPECT_TRUE(delivered[i].property.isEmpty());
+        }
+    }
+}
+
 TEST_F(Events, AreRefusedForTheWrongElementOrArguments) {
     Checkbox const box = make<Checkbox>();
     listen(box->validate, "validate");
