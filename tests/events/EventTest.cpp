@@ -1,4 +1,6 @@
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "support/ModelFixture.h"
 
@@ -201,6 +203,41 @@ TEST_F(Events, ListenersMayConnectAndDisconnect) {
     EXPECT_THAT(heard(), ElementsAre("once"));
     raise(form, u"commit");
     EXPECT_THAT(heard(), ElementsAre("late"));
+}
+
+TEST_F(Events, AConnectionMayBeEndedFromAnotherThreadWhileTheModelsThreadDelivers) {
+    struct Counts {
+        std::atomic<long> calls = 0;
+        std::atomic<int> released = 0;
+    } counts;
+    class Counting final : public meta::ReflectiveHandler {
+    public:
+        explicit Counting(Counts& counts) : m_counts(counts) {}
+        ~Counting() override { ++m_counts.released; }
+        void onEvent(ModelElement const&, Values const&) override { ++m_counts.calls; }
+
+    private:
+        Counts& m_counts;
+    };
+
+    constexpr int listeners = 200;
+    std::vector<connection> connections;
+    for (int i = 0; i < listeners; ++i) connections.push_back(form->commit.connect(std::make_unique<Counting>(counts)));
+
+    std::atomic<bool> done = false;
+    std::thread ending([&] {
+        while (counts.calls == 0) std::this_thread::yield();
+        for (connection& each : connections) each.disconnect();
+        done = true;
+    });
+    do raise(form, u"commit");
+    while (!done);
+    ending.join();
+
+    long const calls = counts.calls;
+    raise(form, u"commit");
+    EXPECT_EQ(counts.calls, calls);
+    EXPECT_EQ(counts.released, listeners);
 }
 
 TEST_F(Events, AListenerThatThrowsEndsItsOwnDeliveryOnly) {
