@@ -197,7 +197,11 @@ TEST_F(Events, ListenersMayConnectAndDisconnect) {
         listen(form->commit, "late");
     });
     next = listen(form->commit, "never");
+    // A listener without a function would throw at every delivery, before the listeners behind it.
+    using Function = void(ModelElement const&, Values const&);
     EXPECT_FALSE(form->commit.connect(nullptr).connected());
+    EXPECT_FALSE(form->commit.connect(meta::makeHandler(std::function<Function>())).connected());
+    EXPECT_FALSE(form->commit.connect(meta::makeHandler(static_cast<Function*>(nullptr))).connected());
 
     raise(form, u"commit");
     EXPECT_THAT(heard(), ElementsAre("once"));
