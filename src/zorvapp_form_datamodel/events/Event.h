@@ -68,8 +68,12 @@ private:
         bool const plain = sameType && given.kind == Shape::kind && given.managed == !Shape::isContainer &&
                            !given.reflective && given.secondType.isEmpty() && given.property.isEmpty();
         auto const* callbacks = given.callbacks();
-        return plain && callbacks && callbacks->payloadType == typeid(Payload<T>) &&
-               *static_cast<Payload<T> const*>(given.data()) == static_cast<Payload<T>>(argument);
+        if (!plain || !callbacks || callbacks->payloadType != typeid(Payload<T>)) return false;
+        auto const& payload = *static_cast<Payload<T> const*>(given.data());
+        if constexpr (std::is_enum_v<T>)
+            return payload == static_cast<unsigned long>(argument);
+        else
+            return payload == argument;
     }
 };
 
