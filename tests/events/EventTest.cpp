@@ -106,13 +106,16 @@ TEST_F(Events, GiveListenersTheArgumentsAsTheEventTypesThemWhateverTheCallerGave
         Values given;
         Values typed;
     } const cases[] = {
-        {"an element under its declared class", form->goTo,
+        {"an element under its declared class",
+         form->goTo,
          {Value(Widget::metaClass(), button), holder},
          {Value::of(button), holder}},
-        {"an enumerator not widened with its sign", button->emphasize,
+        {"an enumerator not widened with its sign",
+         button->emphasize,
          {Value(kz::zero::typeOf<Emphasis>(), 0xFFFF'FFFF'0000'0003ul), holder},
          {Value::of(Emphasis::HIGH), holder}},
-        {"a value that names a property", button->linkFired,
+        {"a value that names a property",
+         button->linkFired,
          {described, Value::of(params)},
          {Value::of(u"open"), Value::of(params)}},
     };

@@ -62,7 +62,8 @@ protected:
             nullObjectOf(dotted("Alignment")),
             nullObjectOf(dotted("Icon")),
             nullObjectOf("kz.zero.Listener"),
-            ryArray(ryArray::Objects{tesk::makeInternedName(dotted("Alignment")), {omGetArrayElement(panel.array(), 0)}}),
+            ryArray(
+                ryArray::Objects{tesk::makeInternedName(dotted("Alignment")), {omGetArrayElement(panel.array(), 0)}}),
         };
     }
 
@@ -135,12 +136,13 @@ TEST_F(HostileInput, ANullObjectStandsForNothingWhereverAClassIsWanted) {
     Value panel = make("FormPanel");
     Value label = make("Label");
     Value const none = nullObjectOf(dotted("Panel"));
+    Value const fields = record({{"Parent", none}});
     std::size_t const elements = elementCount();
     for (auto const& [route, action] : std::initializer_list<std::pair<char const*, std::function<void()>>>{
              {"an element", [&] { button.set("Parent", none); }},
              {"an enumeration", [&] { label.set("Alignment", nullObjectOf(dotted("Alignment"))); }},
              {"a datatype", [&] { panel.set("Icon", nullObjectOf(dotted("Icon"))); }},
-             {"a struct field", [&] { make("Button", record({{"Parent", none}})); }},
+             {"a struct field", [&] { make("Button", fields); }},
              {"a member", [&] { panel.get("Children").call("add", none); }},
              {"a listener", [&] { button.get("fire").call("connect", nullObjectOf("kz.zero.Listener")); }},
              {"the object of a call", [&] { none.call("StaticMetaClass"); }},

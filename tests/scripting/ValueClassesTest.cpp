@@ -94,8 +94,8 @@ TEST_F(Marshalers, AnEnumerationConvertsNamesAndRefusesWhatItCannotRead) {
 TEST_F(Marshalers, ARowThatNamesAnEnumerationButHoldsNoEnumeratorIsRefused) {
     // Only a row of enumerators holds values; a row of objects may name any class.
     auto const named = [&](std::string_view enumeration) {
-        return Value(ryArray(
-            ryArray::Objects{tesk::makeInternedName(dotted(enumeration)), {omGetArrayElement(make("Panel").array(), 0)}}));
+        return Value(ryArray(ryArray::Objects{tesk::makeInternedName(dotted(enumeration)),
+                                              {omGetArrayElement(make("Panel").array(), 0)}}));
     };
     auto const refusal = [](std::string_view enumeration) {
         return "CannotCastIncompatibleTypes(" + dotted(enumeration) + ')';
@@ -115,8 +115,8 @@ TEST_F(Marshalers, ARowThatNamesAnEnumerationButHoldsNoEnumeratorIsRefused) {
              Case{"a setter", [&] { label.set("Alignment", named("Alignment")); }, refusal("Alignment")},
              {"the marshaler", [&] { marshalerOf("Alignment").fromRyArray(named("Alignment").array()); },
               refusal("Alignment")},
-             {"the marshaler of a list", [&] { marshalerOf("TabPosition").toValueVector(named("TabPosition").array()); },
-              refusal("TabPosition")},
+             {"the marshaler of a list",
+              [&] { marshalerOf("TabPosition").toValueVector(named("TabPosition").array()); }, refusal("TabPosition")},
              {"an event's argument", [&] { emphasize.call("raise", named("Emphasis"), make("ResultHolder")); },
               refusal("Emphasis")},
          }) {

@@ -52,8 +52,8 @@ private:
 
     /// What `convert` stores of an argument.
     template <class T>
-    using Payload = std::conditional_t<ElementHandle<T>, ModelElement,
-                                       std::conditional_t<std::is_enum_v<T>, unsigned long, T>>;
+    using Payload =
+        std::conditional_t<ElementHandle<T>, ModelElement, std::conditional_t<std::is_enum_v<T>, unsigned long, T>>;
 
     /// Whether `given`, from which the argument at `position` was read, is what `convert` makes of it: of the same
     /// type and multiplicity, holding the same payload, and saying nothing more.

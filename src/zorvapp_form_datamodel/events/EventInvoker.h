@@ -31,7 +31,8 @@ public:
             return boost::none;
         }
         Transaction transaction = owner->beginTransaction();
-        transaction.eventEmitted(std::make_unique<typename Member::EventDeferredInvocation>(event, std::move(arguments)));
+        transaction.eventEmitted(
+            std::make_unique<typename Member::EventDeferredInvocation>(event, std::move(arguments)));
         transaction.commit();
         return boost::none;
     }
