@@ -212,6 +212,8 @@ TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
 
     tabs->replaceProxy(third, 4);
     EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", tabs->replaceProxy(a, 0));
+    EXPECT_EQ(stored(all), (Elements{loose, first, otherPanel, second, third}));
 }
 
 TEST_F(TabView, PresentsAsASetWhereTheOthersNameTheirKind) {

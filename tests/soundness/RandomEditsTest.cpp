@@ -42,7 +42,7 @@ public:
         Reports reports(m_model);
         bool const stands = chance(3) ? transact(0) : edit();
 
-        ASSERT_EQ(findBreach(m_model, m_withProxies), "");
+        ASSERT_EQ(findBreach(m_model), "");
         for (ModelElement const& known : m_pool)
             ASSERT_TRUE(known.isEmpty() || bool(known) == (known->getModel() &&
                                                            known->getModel()->findElement(known->getUuid()) == known));

@@ -78,8 +78,16 @@ void SequenceCore::reviewHints() {
         !std::ranges::all_of(slots(), isOwned) || std::unordered_set(slots().begin(), slots().end()).size() < size();
 }
 
+std::size_t SequenceCore::heldAt(ModelElement const& element) const {
+    std::size_t const index = indexOf(element);
+    if (index < size() || !element->isProxy()) return index;
+    ModelElement const target = peekResolveProxy(element);
+    return target && !target->isProxy() ? indexOf(target) : size();
+}
+
 bool SequenceCore::containsElement(ModelElement const& element) const {
-    if (!element || element->isProxy()) return false;
+    if (!element) return false;
+    if (element->isProxy()) return heldAt(element) < size();
     meta::Property const& opposite = getOppositeProperty();
     if (!getOwner() || !opposite || opposite->getUpper() != 1) return indexOf(element) < size();
     // The element knows, so there is no need to scan.
@@ -120,7 +128,7 @@ std::size_t SequenceCore::insertElement(std::size_t index, ModelElement element)
     if (!element) return size();
     require(index <= size());
     checkCanJoin(element);
-    if (std::size_t const present = m_unique ? indexOf(element) : size(); present < size()) return present;
+    if (std::size_t const present = m_unique ? heldAt(element) : size(); present < size()) return present;
     storeAt(index, element);
     return index;
 }
@@ -149,7 +157,7 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
     change([&] {
         ModelElement const old = slot(index);
         noteArrival(element);
-        if (!getOppositeProperty() || !element->isProxy()) take(element);
+        take(element);
         if (!isHeldBesides(old, index)) release(old);
         m_elements.editFrom(index)[index] = element;
     });
@@ -242,6 +250,7 @@ void SequenceCore::resolveProxyAt(std::size_t index) const {
     if (!slots()[index]->isProxy()) return;
     ModelElement const target = resolveProxy(slots()[index]);
     if (!canStandIn(target) || (getOppositeProperty() && !isComposite() && !oppositeHoldsOwner(target))) return;
+    if (m_unique && containsElement(target)) return;  // the proxy stays, as the element is here already
     // The slot means the same before and after, which is why a read may do this.
     const_cast<SequenceCore*>(this)->storeResolved(index, target);
 }
@@ -270,16 +279,19 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     ModelElement const arriving = element;
     if (!passesGate(arriving)) return;
     ModelElement const old = slot(index);
+    if (old == arriving) return;
     checkCanJoin(arriving);
+    if (m_unique && containsElement(arriving)) reportException<kz0::messages::CannotAddSecondObject>();
 
     Operation operation(*this);  // the element may leave another owner, and that is a change like any other
-    saveUnannounced();
-    ModelElement& place = m_elements.editFrom(index)[index];
+    // A proxy gives way to what it may stand for, but an element that leaves is a change of the list.
+    old->isProxy() ? saveUnannounced() : modifying();
     take(arriving);
-    if (old->isProxy() && old != arriving && !isHeldBesides(old, index)) release(old);
+    // Whatever stood there leaves, a proxy or an element alike.
+    if (!isHeldBesides(old, index)) release(old);
     m_hints.mayRepeat = true;
     noteArrival(arriving);
-    place = arriving;
+    m_elements.editFrom(index)[index] = arriving;
     operation.commit();
 }
 

@@ -11,8 +11,9 @@ class SubsetCore;
 
 /// The untyped core of `ElementSequence`: elements and proxies in slots, in the order of the property.
 ///
-/// A proxy is resolved in its slot when that is read. An element may fill several slots; it keeps its container until
-/// it leaves the last. A position out of range is "InvalidValue".
+/// A proxy is resolved in its slot when that is read, but never to an element that another owner contains, nor in a
+/// unique sequence to one that is here already: then it stays. An element may fill several slots; it keeps its
+/// container until it leaves the last. A position out of range is "InvalidValue".
 class SequenceCore : public ElementCollection {
 public:
     using Position = IndexIterator<SequenceCore, ModelElement>;
@@ -108,6 +109,8 @@ private:
 
     /// The first slot that holds the element as stored, or the size.
     std::size_t indexOf(ModelElement const& element) const noexcept;
+    /// The same, but a proxy that is not stored is found where the element that it stands for is.
+    std::size_t heldAt(ModelElement const& element) const;
     /// The same, resolving the proxies on the way.
     std::size_t resolveAndFind(ModelElement const& element) const;
     bool isHeldBesides(ModelElement const& element, std::size_t index) const noexcept;

@@ -49,4 +49,8 @@ void SubsetCore::eraseRange(Position first, Position last) {
     for (ModelElement const& member : std::vector<ModelElement>(first, last)) m_superset.removeElement(member);
 }
 
+void SubsetCore::replaceProxy(ModelElement const& element, std::size_t index) {
+    if (passesGate(element)) m_superset.replaceProxy(element, index);
+}
+
 }  // namespace kz::zero

@@ -33,7 +33,7 @@ public:
     GenericCollectionInterface* getGenericInterface() const final { return &m_genericInterface; }
 
     /// `index` is a position in the sequence.
-    void replaceProxy(ModelElement const& element, std::size_t index) final { m_superset.replaceProxy(element, index); }
+    void replaceProxy(ModelElement const& element, std::size_t index) final;
     void resolveAll() final { m_superset.resolveAll(); }
     void resolveLocal() final { m_superset.resolveLocal(); }
 

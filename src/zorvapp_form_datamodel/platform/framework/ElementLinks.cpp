@@ -130,7 +130,10 @@ void Impl::convertToProxy(meta::Property const& property, ProxyId const& id, Mod
 
 bool Impl::canResolveTo(Impl const& target, meta::Property const& property) const noexcept {
     if (!target.isValid() || target.isProxy()) return false;
-    return !isContainment(property) || (isOfSameModel(target) && !isWithin(target));
+    if (!isContainment(property)) return true;
+    // Only an explicit move takes an element from its owner, so a target that another owner holds leaves the proxy.
+    bool const free = target.isTopLevel() || target.isContainedBy(this, property);
+    return free && isOfSameModel(target) && !isWithin(target);
 }
 
 void Impl::prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property) {

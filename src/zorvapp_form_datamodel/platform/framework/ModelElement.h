@@ -142,7 +142,7 @@ public:
     void convertToProxy(meta::Property const& property, ProxyId const& id, ModelElement const& element);
 
     /// Whether `target` may take the place of a proxy in `property`. Containment neither crosses models nor closes a
-    /// circle.
+    /// circle, and never takes a target that another owner, or this one through another property, contains.
     bool canResolveTo(Impl const& target, meta::Property const& property) const noexcept;
     /// Call before it does: this is the step that can fail.
     static void prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property);
