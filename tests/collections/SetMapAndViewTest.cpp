@@ -180,7 +180,7 @@ TEST_F(TabView, EditsTheChildren) {
     untyped->genericClear();
     EXPECT_EQ(stored(all), (Elements{loose, otherPanel}));
     EXPECT_TRUE(tabs->empty());
-    EXPECT_EQ(recorder.take(), (Reports{"TabbedPane.Children", "Tab.Parent", "TabbedPane.Children", "Tab.Parent"}));
+    EXPECT_EQ(recorder.take(), (Reports{"TabbedPane.Children", "Tab.Parent", "Tab.Parent"}));  // in one change
 }
 
 TEST_F(TabView, HasNoStorageOfItsOwn) {

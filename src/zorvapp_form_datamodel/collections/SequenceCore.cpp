@@ -176,22 +176,45 @@ void SequenceCore::eraseAt(std::size_t index) {
 void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
     require(first <= last && last <= size());
     change([&] {
-        if (hasUpkeep()) releaseRange(first, last);
+        if (hasUpkeep()) releaseLeaving(first, last, {});
         m_elements.erase(first, last);
     });
 }
 
-void SequenceCore::releaseRange(std::size_t first, std::size_t last) {
+void SequenceCore::eraseWhere(std::size_t first, std::size_t last, Filter const& leaves) {
+    require(first <= last && last <= size());
+    // Decided before the change, since reading a slot may resolve its proxy.
+    std::vector<bool> leaving(last - first);
+    for (std::size_t index = first; index < last; ++index) leaving[index - first] = leaves((*this)[index]);
+    auto const firstLeaving = std::ranges::find(leaving, true);
+    if (firstLeaving == leaving.end()) return;
+
+    change([&] {
+        if (hasUpkeep()) releaseLeaving(first, last, leaving);
+        // One pass closes all the gaps, however many there are.
+        std::size_t const from = first + (firstLeaving - leaving.begin());
+        auto& slots = m_elements.editFrom(from);
+        std::size_t kept = from;
+        for (std::size_t index = from; index < slots.size(); ++index)
+            if (index >= last || !leaving[index - first]) slots[kept++] = std::move(slots[index]);
+        slots.erase(slots.begin() + kept, slots.end());
+    });
+}
+
+void SequenceCore::releaseLeaving(std::size_t first, std::size_t last, std::vector<bool> const& leaving) {
+    auto const leaves = [&](std::size_t index) {
+        return index >= first && index < last && (leaving.empty() || leaving[index - first]);
+    };
     // One slot is served fastest by a scan of the others, but a scan for each slot of a range would be quadratic.
-    bool const single = last - first == 1;
+    bool const single = leaving.empty() ? last - first == 1 : std::ranges::count(leaving, true) == 1;
     std::unordered_set<ModelElement> staying;
-    if (m_hints.mayRepeat && !single) {
-        staying.insert(slots().begin(), slots().begin() + first);
-        staying.insert(slots().begin() + last, slots().end());
-    }
+    if (m_hints.mayRepeat && !single)
+        for (std::size_t index = 0; index < size(); ++index)
+            if (!leaves(index)) staying.insert(slots()[index]);
     for (std::size_t index = first; index < last; ++index) {
-        ModelElement const& leaving = (*this)[index];
-        if (single ? !isHeldBesides(leaving, index) : !staying.contains(leaving)) release(leaving);
+        if (!leaves(index)) continue;
+        ModelElement const& member = (*this)[index];
+        if (single ? !isHeldBesides(member, index) : !staying.contains(member)) release(member);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/collections/WrapperInterface.h"
 #include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
@@ -78,6 +80,9 @@ protected:
     bool containsElement(ModelElement const& element) const;
     void eraseAt(std::size_t index);
     void eraseRange(std::size_t first, std::size_t last);
+    using Filter = std::function<bool(ModelElement const&)>;
+    /// Erases, as one change, the slots in the range whose elements (resolved if they can be) pass `leaves`.
+    void eraseWhere(std::size_t first, std::size_t last, Filter const& leaves);
 
 private:
     class GenericSequence final : public WrapperInterface<SequenceCore, GenericSequenceInterface> {
@@ -120,7 +125,8 @@ private:
     void noteArrival(ModelElement const& element) noexcept;
     void storeAt(std::size_t index, ModelElement const& element);
     void basicReplace(std::size_t index, ModelElement const& element);
-    void releaseRange(std::size_t first, std::size_t last);
+    /// The upkeep of the slots in the range that are flagged as leaving; no flags at all mean every one.
+    void releaseLeaving(std::size_t first, std::size_t last, std::vector<bool> const& leaving);
     void ensureAt(std::size_t index, ModelElement const& element);
     void resolveProxyAt(std::size_t index) const;
     void storeResolved(std::size_t index, ModelElement const& target);

@@ -45,8 +45,8 @@ void SubsetCore::removeElement(ModelElement const& element) {
 void SubsetCore::clear() { eraseRange(firstPosition(), endPosition()); }
 
 void SubsetCore::eraseRange(Position first, Position last) {
-    ModelElement const owner(getOwner());  // observers run between the removals, and may drop every other handle
-    for (ModelElement const& member : std::vector<ModelElement>(first, last)) m_superset.removeElement(member);
+    m_superset.eraseWhere(first.base().indexIn(m_superset), last.base().indexIn(m_superset),
+                          [this](ModelElement const& element) { return isMember(element); });
 }
 
 void SubsetCore::replaceProxy(ModelElement const& element, std::size_t index) {

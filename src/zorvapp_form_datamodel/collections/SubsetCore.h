@@ -61,7 +61,7 @@ protected:
     void addElement(ModelElement const& element);
     void removeElement(ModelElement const& element);
     bool containsElement(ModelElement const& element) const { return findElement(element) != endPosition(); }
-    /// Each member leaves in a change of its own.
+    /// The members leave the sequence in one change, which is linear in its length.
     void eraseRange(Position first, Position last);
 
 private:
