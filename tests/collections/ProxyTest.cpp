@@ -69,17 +69,19 @@ TEST_F(ProxySlot, AUniqueListPassesOverAProxyThatItHoldsOrWhoseElementItHolds) {
     children->add(proxyFor<Button>(a));
     EXPECT_EQ(children->insert(children->begin(), proxyFor<Button>(b)), children->begin() + 1);
     children->add(twin);
-    EXPECT_EQ(stored(children), (Elements{a, b, c, proxy, twin}));
+    generic->genericEnsureAt(proxyFor<Button>(c), 0);
+    EXPECT_RAISES("InvalidValue", generic->genericEnsureAt(proxyFor<Button>(a), 5));
+    EXPECT_EQ(stored(children), (Elements{c, b, a, proxy, twin}));
     EXPECT_TRUE(children->contains(twin) && children->contains(proxyFor<Button>(c)));
 
     // The first proxy to be read brings its element in; the other stays, as the element is here already.
-    EXPECT_EQ(children->getAllValues(), (Elements{a, b, c, loose}));
-    EXPECT_EQ(stored(children), (Elements{a, b, c, loose, twin}));
+    EXPECT_EQ(children->getAllValues(), (Elements{c, b, a, loose}));
+    EXPECT_EQ(stored(children), (Elements{c, b, a, loose, twin}));
     EXPECT_RAISES("CannotAddSecondObject", generic->genericReplace(twin, 0));
     EXPECT_RAISES("CannotAddSecondObject", children->replaceProxy(loose, 4));
 
     loose->setParent(otherPanel);
-    EXPECT_EQ(stored(children), (Elements{a, b, c, twin}));
+    EXPECT_EQ(stored(children), (Elements{c, b, a, twin}));
 }
 
 TEST_F(ProxySlot, IsResolvedByRemovalButNotByBasicRemovalOrDestruction) {

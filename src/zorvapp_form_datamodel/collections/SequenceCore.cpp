@@ -134,7 +134,7 @@ std::size_t SequenceCore::insertElement(std::size_t index, ModelElement element)
 }
 
 void SequenceCore::ensureAt(std::size_t index, ModelElement const& element) {
-    bool const staysPut = m_unique && indexOf(element) < size();
+    bool const staysPut = m_unique && heldAt(element) < size();
     require(staysPut ? index < size() : index <= size());
 
     Operation operation(*this);  // around both steps, so that no observer comes between them
