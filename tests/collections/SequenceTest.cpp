@@ -89,6 +89,7 @@ TEST_F(Sequence, RefusalsComeBeforeAnyChange) {
     EXPECT_RAISES("CannotCreateCrossModelAssociation", generic->genericReplace(foreign, 0));
     EXPECT_RAISES("CannotAddNonExistentObject", children->replace(children->begin(), Widget()));
     EXPECT_RAISES("CannotAddSecondObject", children->replace(children->begin(), b));
+    EXPECT_RAISES("CannotAddSecondObject", children->replaceProxy(b, 0));
 
     EXPECT_RAISES("InvalidValue", children->at(children->end()));
     EXPECT_RAISES("InvalidValue", generic->genericAt(3));
