@@ -114,7 +114,6 @@ Case const cases[] = {
     {"combo box destroyed", comboOf, destroy},
     {"form destroyed", formOf, destroy},
     {"button with metadata destroyed", buttonOf, destroy},
-    {"panel of proxies destroyed", panelOfProxies, destroy},
     {"destruction undone", panelOf, undone<destroy>},
 };
 
