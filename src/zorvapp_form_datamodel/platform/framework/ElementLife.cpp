@@ -1,5 +1,7 @@
 // An element from construction to deletion, and what a transaction records of it on the way.
 
+#include <algorithm>
+
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 #include "zorvapp_form_datamodel/platform/framework/AbstractEvent.h"
 #include "zorvapp_form_datamodel/platform/framework/Builder.h"
@@ -45,11 +47,43 @@ void Impl::destroy() {
     transaction.commit();
 }
 
+namespace {
+
+/// One element of a destruction. It is taken apart first, which finds what it contains, and goes once all that has gone.
+struct DestructionStep {
+    ModelElement element;
+    bool takenApart = false;
+};
+
+/// The steps of the destruction that runs on this thread, as a stack on the heap: a tree may be as deep as memory allows.
+/// A destruction that a hook starts meanwhile keeps a stack of its own.
+thread_local std::vector<DestructionStep>* runningDestruction = nullptr;
+
+}  // namespace
+
+/// Each element is taken apart before what it contains, and goes after it, the first child before the next.
 void Impl::destroyWithContents() {
-    aboutToDestroy();
-    doDestroy();
-    notifyDestroying();
-    expire();
+    std::vector<DestructionStep> steps{{ModelElement(this)}};
+    struct Running {
+        std::vector<DestructionStep>* const outer;
+        ~Running() { runningDestruction = outer; }
+    } const running{std::exchange(runningDestruction, &steps)};
+
+    while (!steps.empty()) {
+        ModelElement const element = steps.back().element;
+        if (std::exchange(steps.back().takenApart, true) || !element->isValid()) {
+            steps.pop_back();
+            if (element->isValid()) {
+                element->notifyDestroying();
+                element->expire();
+            }
+            continue;
+        }
+        std::size_t const found = steps.size();
+        element->aboutToDestroy();
+        element->doDestroy();
+        std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(found), steps.end());
+    }
 }
 
 void Impl::doDestroy() {
@@ -57,7 +91,11 @@ void Impl::doDestroy() {
 }
 
 void Impl::destroyRecursively(ModelElement const& child, meta::Property const& property) {
-    if (child && child->isContainedBy(this, property)) child->destroyWithContents();
+    if (!child || !child->isContainedBy(this, property)) return;
+    if (runningDestruction)
+        runningDestruction->push_back({child});
+    else
+        child->destroyWithContents();
 }
 
 void Impl::destroyMembers(ReferenceCollection& collection) {
@@ -85,15 +123,13 @@ void Impl::expire() noexcept {
     }
     setValid(false);
     m_model = nullptr;
-    m_container = {};
-    m_containmentFeature = {};
+    setContainerRecord({}, {});
 }
 
 void Impl::revive(Model::Impl& model, ModelElement oldContainer, meta::Property const& feature) noexcept {
     setValid(true);
     m_model = &model;
-    m_container = std::move(oldContainer);
-    m_containmentFeature = feature;
+    setContainerRecord(std::move(oldContainer), feature);
 }
 
 /// Runs outside any transaction, where emptying a property records nothing and so cannot fail.
@@ -155,10 +191,8 @@ std::unique_ptr<Impl::Storage> Impl::createStorage() const { return std::make_un
 void Impl::copyValue(Storage*, std::size_t) const { reportException<kz0::messages::InvalidValue>(); }
 
 void Impl::copyStateFromStorage(Storage* storage) noexcept {
-    if (storage->m_saved & Storage::containerBit) {
-        m_container = std::move(storage->m_oldContainer);
-        m_containmentFeature = storage->m_oldContainmentFeature;
-    }
+    if (storage->m_saved & Storage::containerBit)
+        setContainerRecord(std::move(storage->m_oldContainer), storage->m_oldContainmentFeature);
     if (!m_extras) return;
     for (auto const& attachment : m_extras->attachments)
         if (attachment.saved) attachment.saved->restore();

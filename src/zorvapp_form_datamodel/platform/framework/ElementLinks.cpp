@@ -22,6 +22,7 @@ bool isContainment(meta::Property const& property) noexcept { return property &&
 }  // namespace
 
 bool Impl::isWithin(Impl const& ancestor) const noexcept {
+    if (!ancestor.isContainerOfAny()) return this == &ancestor;  // so adding a leaf costs the same at any depth
     for (Impl const* element = this; element; element = element->basicContainer())
         if (element == &ancestor) return true;
     return false;
@@ -30,9 +31,15 @@ bool Impl::isWithin(Impl const& ancestor) const noexcept {
 void Impl::basicSetContainer(Impl* newContainer, meta::Property const& feature) {
     if (!isValid()) return;
     saveContainer();
-    m_container = ModelElement(newContainer);
-    m_containmentFeature = newContainer ? feature : meta::Property();
+    setContainerRecord(ModelElement(newContainer), newContainer ? feature : meta::Property());
     if (Journal* const open = journal()) open->noteChange();
+}
+
+void Impl::setContainerRecord(ModelElement container, meta::Property const& feature) noexcept {
+    if (!m_container.isEmpty()) --m_container->m_containedCount;
+    if (!container.isEmpty()) ++container->m_containedCount;
+    m_container = std::move(container);
+    m_containmentFeature = feature;
 }
 
 void Impl::makeUncontained() {
@@ -143,17 +150,13 @@ void Impl::prepareResolution(Impl const& proxy, Impl const& target, meta::Proper
 }
 
 void Impl::noteResolved(Impl& proxy, Impl& target, meta::Property const& property) const noexcept {
-    if (isContainment(property) && proxy.isContainedBy(this, property)) {
-        proxy.m_container = {};
-        proxy.m_containmentFeature = {};
-    }
+    if (isContainment(property) && proxy.isContainedBy(this, property)) proxy.setContainerRecord({}, {});
     noteResolved(target, property);
 }
 
 void Impl::noteResolved(Impl& target, meta::Property const& property) const noexcept {
     if (!isContainment(property) || !target.isTopLevel()) return;
-    target.m_container = ModelElement(this);
-    target.m_containmentFeature = property;
+    target.setContainerRecord(ModelElement(this), property);
 }
 
 }  // namespace kz::zero

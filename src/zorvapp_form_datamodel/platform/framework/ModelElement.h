@@ -87,8 +87,11 @@ public:
     bool isContainedBy(Impl const* owner, meta::Property const& feature) const noexcept {
         return basicContainer() == owner && m_containmentFeature == feature;
     }
-    /// True when `ancestor` is this element or contains it, however deeply.
+    /// True when `ancestor` is this element or contains it, however deeply. It walks up from this element only when
+    /// some element names `ancestor` as its container.
     bool isWithin(Impl const& ancestor) const noexcept;
+    /// True when some element names this one as its container, even one that this element does not list.
+    bool isContainerOfAny() const noexcept { return m_containedCount != 0; }
 
     /// Changes the container record and nothing else.
     void basicSetContainer(Impl* newContainer, meta::Property const& feature);
@@ -197,6 +200,8 @@ private:
     }
     void forgetSavedAttachments() noexcept;
 
+    /// Every change of the container record passes here, so that each container knows whether it has any.
+    void setContainerRecord(ModelElement container, meta::Property const& feature) noexcept;
     void becomeProxy(ProxyId id);
     void destroyWithContents();
     void notifyDestroying();
@@ -210,6 +215,8 @@ private:
     bool m_new : 1 = true;
     bool m_announced : 1 = false;
     bool m_goneForGood : 1 = false;
+    /// How many elements name this one as their container. It fills room that the byte above leaves.
+    std::uint32_t m_containedCount = 0;
     Model::Impl* m_model;  ///< null once the element is invalid
     std::uint64_t m_modelSerial;
     /// Counted, so that it cannot dangle even after the `basic…` operations have left the two ends apart. Destroying
