@@ -24,6 +24,8 @@ public:
     BuilderImpl(BuilderImpl&&) noexcept = default;
     BuilderImpl& operator=(BuilderImpl const&) = delete;
     BuilderImpl& operator=(BuilderImpl&&) noexcept = default;
+    /// Takes nested child builders apart without recursion, however deep they go.
+    ~BuilderImpl() override;
 
     void setOrAdd(meta::Property const& property, Value const& value) final;
     void setOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child) final;
@@ -55,9 +57,13 @@ private:
     std::ptrdiff_t doSetOrAdd(meta::Property const& property, Value const& value);
     std::ptrdiff_t doSetOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child);
 
+    struct PendingChild;
+
     ModelElement doCreate(bool deferred, boost::uuids::uuid const& uuid) final;
+    /// The element with its values, reported unless it is deferred; its children are left to `cascadeCreation`.
     ModelElement build(bool deferred, boost::uuids::uuid const& uuid);
     void cascadeCreation(Element& element) const;
+    std::vector<PendingChild> pendingChildren() const;
     ModelElement createChild(Builder& child) const;
 
     // Each in the order given. Most builders are given a value or two, which then take no allocation of their own.
