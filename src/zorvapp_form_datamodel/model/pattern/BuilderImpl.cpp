@@ -51,7 +51,7 @@ struct BuilderImpl::PendingChild {
     std::size_t reserve;
 };
 
-BuilderImpl::~BuilderImpl() {
+void BuilderImpl::releaseChildren() noexcept {
     // Each child builder hands its own children to this one before it goes, and so has none to recurse into. Only when
     // memory has run out does a child take its children with it.
     while (!m_children.empty()) {

@@ -24,8 +24,9 @@ public:
     BuilderImpl(BuilderImpl&&) noexcept = default;
     BuilderImpl& operator=(BuilderImpl const&) = delete;
     BuilderImpl& operator=(BuilderImpl&&) noexcept = default;
-    /// Takes nested child builders apart without recursion, however deep they go.
-    ~BuilderImpl() override;
+    ~BuilderImpl() override {
+        if (!m_children.empty()) releaseChildren();
+    }
 
     void setOrAdd(meta::Property const& property, Value const& value) final;
     void setOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child) final;
@@ -58,6 +59,9 @@ private:
     std::ptrdiff_t doSetOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child);
 
     struct PendingChild;
+
+    /// Takes nested child builders apart without recursion, however deep they go.
+    void releaseChildren() noexcept;
 
     ModelElement doCreate(bool deferred, boost::uuids::uuid const& uuid) final;
     /// The element with its values, reported unless it is deferred; its children are left to `cascadeCreation`.

@@ -55,34 +55,60 @@ struct DestructionStep {
     bool takenApart = false;
 };
 
-/// The steps of the destruction that runs on this thread, as a stack on the heap: a tree may be as deep as memory allows.
-/// A destruction that a hook starts meanwhile keeps a stack of its own.
-thread_local std::vector<DestructionStep>* runningDestruction = nullptr;
+/// A destruction of a tree, with its stack on the heap: a tree may be as deep as memory allows.
+struct Destruction {
+    std::vector<DestructionStep> steps;
+    std::size_t found = 0;  ///< the steps beyond this many were found in the element that is being taken apart
+};
+
+/// The destruction that runs on this thread. One that a hook starts meanwhile has a stack of its own.
+thread_local Destruction* runningDestruction = nullptr;
+
+/// True when `child` has joined the walk, to go after what it contains and after its siblings before it. The caller
+/// destroys any other child at once: a leaf, the common case, needs no stack.
+[[gnu::always_inline]] inline bool joinsWalk(Destruction* walk, ModelElement const& child) {
+    if (!walk || (!child->isContainerOfAny() && walk->steps.size() == walk->found)) return false;
+    walk->steps.push_back({child});
+    return true;
+}
 
 }  // namespace
 
-/// Each element is taken apart before what it contains, and goes after it, the first child before the next.
 void Impl::destroyWithContents() {
-    std::vector<DestructionStep> steps{{ModelElement(this)}};
-    struct Running {
-        std::vector<DestructionStep>* const outer;
-        ~Running() { runningDestruction = outer; }
-    } const running{std::exchange(runningDestruction, &steps)};
+    if (isContainerOfAny()) return destroyTree();
+    aboutToDestroy();
+    doDestroy();
+    notifyDestroying();
+    expire();
+}
 
+/// Each element is taken apart before what it contains, and goes after it, the first child before the next.
+void Impl::destroyTree() {
+    Destruction destruction{{{ModelElement(this)}}};
+    struct Running {
+        Destruction* const outer;
+        ~Running() { runningDestruction = outer; }
+    } const running{std::exchange(runningDestruction, &destruction)};
+
+    std::vector<DestructionStep>& steps = destruction.steps;
     while (!steps.empty()) {
-        ModelElement const element = steps.back().element;
-        if (std::exchange(steps.back().takenApart, true) || !element->isValid()) {
+        if (std::exchange(steps.back().takenApart, true)) {
+            ModelElement const element = std::move(steps.back().element);
             steps.pop_back();
-            if (element->isValid()) {
-                element->notifyDestroying();
-                element->expire();
-            }
+            if (!element->isValid()) continue;  // a hook has destroyed it meanwhile
+            element->notifyDestroying();
+            element->expire();
             continue;
         }
-        std::size_t const found = steps.size();
+        Impl* const element = steps.back().element.get();  // its step keeps it, wherever the steps move
+        if (!element->isValid()) {
+            steps.pop_back();
+            continue;
+        }
+        destruction.found = steps.size();
         element->aboutToDestroy();
         element->doDestroy();
-        std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(found), steps.end());
+        std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(destruction.found), steps.end());
     }
 }
 
@@ -91,20 +117,18 @@ void Impl::doDestroy() {
 }
 
 void Impl::destroyRecursively(ModelElement const& child, meta::Property const& property) {
-    if (!child || !child->isContainedBy(this, property)) return;
-    if (runningDestruction)
-        runningDestruction->push_back({child});
-    else
+    if (child && child->isContainedBy(this, property) && !joinsWalk(runningDestruction, child))
         child->destroyWithContents();
 }
 
 void Impl::destroyMembers(ReferenceCollection& collection) {
     meta::Property const& property = collection.getCollectionProperty();
+    Destruction* const walk = runningDestruction;
     for (ModelElement const& member : collection.getAllValuesAndProxies()) {
         if (member->isProxy())
             _basicSetUncontained(member.get(), property);
-        else
-            destroyRecursively(member, property);
+        else if (member && member->isContainedBy(this, property) && !joinsWalk(walk, member))
+            member->destroyWithContents();
     }
     collection.unlinkAll();
 }

@@ -35,13 +35,6 @@ void Impl::basicSetContainer(Impl* newContainer, meta::Property const& feature) 
     if (Journal* const open = journal()) open->noteChange();
 }
 
-void Impl::setContainerRecord(ModelElement container, meta::Property const& feature) noexcept {
-    if (!m_container.isEmpty()) --m_container->m_containedCount;
-    if (!container.isEmpty()) ++container->m_containedCount;
-    m_container = std::move(container);
-    m_containmentFeature = feature;
-}
-
 void Impl::makeUncontained() {
     if (isTopLevel()) return;
     ModelElement const self(this);

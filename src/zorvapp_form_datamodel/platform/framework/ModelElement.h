@@ -201,9 +201,15 @@ private:
     void forgetSavedAttachments() noexcept;
 
     /// Every change of the container record passes here, so that each container knows whether it has any.
-    void setContainerRecord(ModelElement container, meta::Property const& feature) noexcept;
+    void setContainerRecord(ModelElement container, meta::Property const& feature) noexcept {
+        if (!m_container.isEmpty()) --m_container->m_containedCount;
+        if (!container.isEmpty()) ++container->m_containedCount;
+        m_container = std::move(container);
+        m_containmentFeature = feature;
+    }
     void becomeProxy(ProxyId id);
     void destroyWithContents();
+    void destroyTree();
     void notifyDestroying();
     void expire() noexcept;
     void revive(Model::Impl& model, ModelElement oldContainer, meta::Property const& feature) noexcept;
