@@ -64,15 +64,15 @@ bool isChain(Panel const& top, std::size_t levels) {
 /// A copy made the way a generic tool makes one: it reads the properties reflectively and hands the values and a builder
 /// of each child to a builder of the element's class. The builders nest as deep as the elements.
 ModelElement copyOf(ModelElement const& top) {
-    std::vector<ModelElement> preorder{top};
-    for (std::size_t next = 0; next < preorder.size(); ++next) {
-        auto const contents = preorder[next]->getContents();
-        preorder.insert(preorder.end(), contents.begin(), contents.end());
+    std::vector<ModelElement> parentsFirst{top};
+    for (std::size_t next = 0; next < parentsFirst.size(); ++next) {
+        auto const contents = parentsFirst[next]->getContents();
+        parentsFirst.insert(parentsFirst.end(), contents.begin(), contents.end());
     }
 
     // From the bottom up, so that every child's builder is complete before its parent takes it.
     std::map<ModelElement::Impl const*, std::unique_ptr<Builder>> builders;
-    for (auto element = preorder.rbegin(); element != preorder.rend(); ++element) {
+    for (auto element = parentsFirst.rbegin(); element != parentsFirst.rend(); ++element) {
         std::unique_ptr<Builder> builder = (*element)->getMetaClass()->instantiateBuilder((*element)->getModel());
         for (meta::Property const& property : (*element)->getMetaClass()->getAllProperties()) {
             if (property->isDerived() || !(*element)->hasPropertyValue(property)) continue;

@@ -1,6 +1,7 @@
 #include "ModelImage.h"
 
 #include <algorithm>
+#include <set>
 
 #include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
@@ -85,6 +86,11 @@ ModelImage imageOf(Model const& model) {
 std::string findBreach(Model const& model) {
     auto const elements = model->getElements();
     if (elements.size() != model->size()) return "the index miscounts";
+    std::set<ModelElement::Impl const*> named;
+    for (ModelElement const& element : elements) named.insert(element->basicContainer());
+    for (ModelElement const& element : elements)
+        if (element->isContainerOfAny() != named.contains(element.get()))
+            return "an element is wrong about whether any element names it as its container";
     for (ModelElement const& element : elements) {
         if (!element || model->findElement(element->getUuid()) != element) return "the index is wrong";
         if (auto breach = findBreachAbove(element, elements.size()); !breach.empty()) return breach;
