@@ -57,7 +57,8 @@ public:
     /// stay, and test false. Destroying an invalid element does nothing.
     void destroy();
     virtual void invalidate();
-    /// The steps of `doDestroy`. Both pass over what is invalid already or belongs to another owner.
+    /// The steps of `doDestroy`. Both pass over what is invalid already or belongs to another owner. A child that
+    /// contains something goes later in the same destruction, which keeps its stack on the heap.
     void destroyRecursively(ModelElement const& child, meta::Property const& property);
     /// Empties the collection; its proxies are dropped, not destroyed.
     void destroyMembers(ReferenceCollection& collection);
