@@ -1,5 +1,5 @@
-// A chain of panels, one inside the other, deeper than any call stack could follow. Nothing that walks it may take stack
-// in proportion to its depth, and adding a leaf at its bottom must not walk up to its top.
+// A chain of panels, one inside the other, deeper than any call stack could follow. Nothing that walks it may take
+// stack in proportion to its depth, and adding a leaf at its bottom must not walk up to its top.
 
 #include <map>
 
@@ -61,8 +61,8 @@ bool isChain(Panel const& top, std::size_t levels) {
     return true;
 }
 
-/// A copy made the way a generic tool makes one: it reads the properties reflectively and hands the values and a builder
-/// of each child to a builder of the element's class. The builders nest as deep as the elements.
+/// A copy made the way a generic tool makes one: it reads the properties reflectively and hands the values and a
+/// builder of each child to a builder of the element's class. The builders nest as deep as the elements.
 ModelElement copyOf(ModelElement const& top) {
     std::vector<ModelElement> parentsFirst{top};
     for (std::size_t next = 0; next < parentsFirst.size(); ++next) {
@@ -155,6 +155,19 @@ TEST_F(DeepChain, GoesWithItsModel) {
     EXPECT_FALSE(top);
     EXPECT_FALSE(deepest);
     EXPECT_FALSE(top->hasChildren());
+}
+
+using Destruction = ModelFixture;
+
+TEST_F(Destruction, TakesTheMembersInTheirOrderWhetherTheyContainAnythingOrNot) {
+    Panel const top = Panel::Builder(model)
+                          .addChildren(Label::Builder())
+                          .addChildren(Panel::Builder().addChildren(Button::Builder()))
+                          .addChildren(Heading::Builder())
+                          .create();
+    recorder.take();
+    top->destroy();
+    EXPECT_THAT(recorder.take(), testing::ElementsAre("-Label", "-Button", "-Panel", "-Heading", "-Panel"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <new>
+#include <utility>
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 
@@ -201,11 +202,9 @@ std::vector<BuilderImpl::PendingChild> BuilderImpl::pendingChildren() const {
     propertyTable().forEach([&](PropertyAccess const& access) {
         auto const count = std::ranges::count_if(m_children, belongsTo(access.index));
         if (count == 0 || !isSet(access.index)) return;
+        auto reserve = static_cast<std::size_t>(count);
         for (auto const& [index, child] : m_children)
-            if (index == access.index)
-                pending.push_back({&access, child.get(), pending.empty() || pending.back().access != &access
-                                                             ? static_cast<std::size_t>(count)
-                                                             : 0});
+            if (index == access.index) pending.push_back({&access, child.get(), std::exchange(reserve, 0)});
     });
     return pending;
 }

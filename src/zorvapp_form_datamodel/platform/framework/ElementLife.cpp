@@ -49,7 +49,7 @@ void Impl::destroy() {
 
 namespace {
 
-/// One element of a destruction. It is taken apart first, which finds what it contains, and goes once all that has gone.
+/// One element of a destruction: taken apart first, which finds what it contains, and gone once all that has gone.
 struct DestructionStep {
     ModelElement element;
     bool takenApart = false;
