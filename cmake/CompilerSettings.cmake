@@ -14,12 +14,16 @@ if(FORM_SANITIZE)
 endif()
 
 # form_add_library(<name> <exported name> <header>...)
-# Declares one of the two shared libraries; each folder under src/ then adds its own sources to it.
+# Declares one of the two shared libraries; each folder under src/ then adds its own sources to it. The file is
+# lib<name>.so.<version>, its SONAME lib<name>.so.<major>, and lib<name>.so the link by which a host loads it. Installed,
+# the form model finds the platform in its own folder.
 function(form_add_library name exported_as)
     add_library(${name} SHARED)
     add_library(zorvapp::${exported_as} ALIAS ${name})
     set_target_properties(${name} PROPERTIES
         EXPORT_NAME ${exported_as}
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
         INSTALL_RPATH "$ORIGIN"
         VERIFY_INTERFACE_HEADER_SETS ON
         VISIBILITY_INLINES_HIDDEN ON)

@@ -12,7 +12,7 @@ TEST_F(ProxySlot, IsResolvedByAReadWhichGivesTheTargetItsContainerUnannounced) {
     children->insert(children->begin(), proxy);
     recorder.take();
     EXPECT_EQ(children->peek(0), proxy);
-    EXPECT_FALSE(children->contains(proxy));
+    EXPECT_TRUE(children->contains(proxy));
 
     EXPECT_EQ(generic->genericAt(0), loose);
     EXPECT_EQ(loose->getParent(), panel);
@@ -43,25 +43,45 @@ TEST_F(ProxySlot, StaysWhenNothingSuitableStandsBehindIt) {
     EXPECT_TRUE(looseItem->isTopLevel());
 }
 
-TEST_F(ProxySlot, NeverTakesItsTargetFromAnotherOwner) {
+TEST_F(ProxySlot, NeverResolvesToAnElementThatAnotherOwnerContainsAndSoNeverRepeatsIt) {
     auto* const borrower = otherPanel->getChildren();
-    for (Button const& target : {a, b}) borrower->add(proxyFor<Button>(target));
-    EXPECT_EQ(borrower->getAllValues(), (Elements{a, b}));
+    Elements const proxies{proxyFor<Button>(a), proxyFor<Button>(b), proxyFor<Button>(c)};
+    for (ModelElement const& proxy : proxies) borrower->genericAdd(proxy);
+    borrower->resolveAll();
+    EXPECT_THAT(borrower->getAllValues(), IsEmpty());
+    EXPECT_FALSE(borrower->contains(a));
 
-    borrower->remove(a);
+    // Each of the ways in moves the element, and the list holds it once.
+    borrower->add(a);
+    b->setParent(otherPanel);
+    borrower->getGenericInterface()->genericReplace(c, 0);
+    EXPECT_EQ(stored(borrower), (Elements{c, proxies[1], proxies[2], a, b}));
+    EXPECT_THAT(stored(children), IsEmpty());
+
     otherPanel->destroy();
-    EXPECT_EQ(a->getParent(), panel);
-    EXPECT_TRUE(b);
+    EXPECT_FALSE(a || b || c);
 }
 
-TEST_F(ProxySlot, MayTurnOutToRepeatAChild) {
+TEST_F(ProxySlot, AUniqueListPassesOverAProxyThatItHoldsOrWhoseElementItHolds) {
+    Button const proxy = proxyFor<Button>(loose), twin = proxyFor<Button>(loose);
+    for (int n = 0; n < 3; ++n) children->add(proxy);
+    generic->genericInsert(proxy, 0);
     children->add(proxyFor<Button>(a));
-    children->resolveAll();
-    c->destroy();
-    EXPECT_EQ(stored(children), (Elements{a, b, a}));
+    EXPECT_EQ(children->insert(children->begin(), proxyFor<Button>(b)), children->begin() + 1);
+    children->add(twin);
+    generic->genericEnsureAt(proxyFor<Button>(c), 0);
+    EXPECT_RAISES("InvalidValue", generic->genericEnsureAt(proxyFor<Button>(a), 5));
+    EXPECT_EQ(stored(children), (Elements{c, b, a, proxy, twin}));
+    EXPECT_TRUE(children->contains(twin) && children->contains(proxyFor<Button>(c)));
 
-    a->setParent(otherPanel);
-    EXPECT_EQ(stored(children), Elements{b});
+    // The first proxy to be read brings its element in; the other stays, as the element is here already.
+    EXPECT_EQ(children->getAllValues(), (Elements{c, b, a, loose}));
+    EXPECT_EQ(stored(children), (Elements{c, b, a, loose, twin}));
+    EXPECT_RAISES("CannotAddSecondObject", generic->genericReplace(twin, 0));
+    EXPECT_RAISES("CannotAddSecondObject", children->replaceProxy(loose, 4));
+
+    loose->setParent(otherPanel);
+    EXPECT_EQ(stored(children), (Elements{c, b, a, twin}));
 }
 
 TEST_F(ProxySlot, IsResolvedByRemovalButNotByBasicRemovalOrDestruction) {
@@ -100,6 +120,23 @@ TEST_F(ProxySlot, ReplaceProxyMovesTheElementHere) {
     EXPECT_EQ(stored(children), (Elements{a, c}));
     EXPECT_EQ(b->getParent(), otherPanel);
     EXPECT_TRUE(proxy->isTopLevel());
+}
+
+TEST_F(ProxySlot, ReplaceProxyReleasesALiveOccupantAsItWouldAProxy) {
+    items->add(x);
+    children->replaceProxy(loose, 1);
+    items->replaceProxy(looseItem, 0);
+    items->replaceProxy(looseItem, 1);
+    EXPECT_EQ(stored(children), (Elements{a, loose, c}));
+    EXPECT_EQ(stored(items), (Elements{looseItem, looseItem, x}));
+    EXPECT_TRUE(b->isTopLevel() && y->isTopLevel());
+    EXPECT_EQ(x->container(), combo);  // it still fills a slot
+
+    children->add(b);
+    EXPECT_EQ(stored(children), (Elements{a, loose, c, b}));
+    combo->destroy();
+    EXPECT_TRUE(y && y->isTopLevel());
+    EXPECT_FALSE(x);
 }
 
 TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgree) {
@@ -167,7 +204,35 @@ TEST_F(ProxyTable, ReplaceProxyFindsTheEntryByIdAndMovesTheElementHere) {
     EXPECT_TRUE(metadata->empty());
 }
 
+TEST_F(ProxyTable, NeverResolvesToAPairThatAnotherMapContains) {
+    auto* const borrower = otherPanel->getMetadata();
+    KeyValuePair const proxy = proxyFor<KeyValuePair>(pair);
+    borrower->insert(proxy);
+    borrower->resolveAll();
+    EXPECT_FALSE(borrower->basicContainsProxyTo(pair));
+    EXPECT_EQ(stored(borrower), Elements{proxy});
+
+    // Nothing is left filed under the old key once the pair changes it and goes.
+    pair->setKey(u"new");
+    pair->destroy();
+    KeyValuePair const namesake = makePair(u"key");
+    borrower->insert(namesake);
+    EXPECT_EQ(borrower->getAllValues(), Elements{namesake});
+}
+
 using Proxy = CollectionFixture;
+
+TEST_F(Proxy, AnOwnedElementNeverResolvesToOneThatAnotherOwnerContains) {
+    Checkbox const owner = make<Checkbox>(), borrower = make<Checkbox>();
+    PlainText const text = make<PlainText>(), proxy = proxyFor<PlainText>(text);
+    owner->setText(text);
+    borrower->setText(proxy);
+    EXPECT_EQ(borrower->getText(), proxy);
+
+    owner->setText({});
+    EXPECT_EQ(borrower->getText(), text);
+    EXPECT_EQ(text->container(), borrower);
+}
 
 TEST_F(Proxy, OnlyAPlainReferenceReachesIntoAnotherModel) {
     EXPECT_RAISES("CannotCreateCrossModelAssociation",

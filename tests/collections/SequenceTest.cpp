@@ -89,6 +89,7 @@ TEST_F(Sequence, RefusalsComeBeforeAnyChange) {
     EXPECT_RAISES("CannotCreateCrossModelAssociation", generic->genericReplace(foreign, 0));
     EXPECT_RAISES("CannotAddNonExistentObject", children->replace(children->begin(), Widget()));
     EXPECT_RAISES("CannotAddSecondObject", children->replace(children->begin(), b));
+    EXPECT_RAISES("CannotAddSecondObject", children->replaceProxy(b, 0));
 
     EXPECT_RAISES("InvalidValue", children->at(children->end()));
     EXPECT_RAISES("InvalidValue", generic->genericAt(3));
@@ -212,8 +213,9 @@ TEST_F(Sequence, AssigningThePropertyReplacesTheContentsWithUpkeep) {
 }
 
 TEST_F(Sequence, OneFromTheFactoryFollowsItsProperty) {
+    ComboBox const otherCombo = make<ComboBox>();
     auto const references = attach<ElementSequence<Item>>(otherPanel, Slot::ComboBox_Selected);
-    auto const owned = attach<ElementSequence<Item>>(otherPanel, Slot::ComboBox_Items);
+    auto const owned = attach<ElementSequence<Item>>(otherCombo, Slot::ComboBox_Items);
     for (Item const& item : {x, x}) references->add(item);
     for (Item const& item : {y, y}) owned->add(item);
 
@@ -222,9 +224,42 @@ TEST_F(Sequence, OneFromTheFactoryFollowsItsProperty) {
     EXPECT_EQ(stored(items), Elements{x});
 
     otherPanel->destroy();
+    otherCombo->destroy();
     EXPECT_TRUE(x);
     EXPECT_FALSE(y);
     EXPECT_RAISES("InvalidValue", owned->add(x));
+}
+
+TEST_F(Sequence, OneFromTheFactoryTakesNothingForAContainmentThatItsOwnersClassLacks) {
+    Form const form = make<Form>();
+    Button const proxy = proxyFor<Button>(loose);
+    auto const widgets = attach<ElementSequence<Widget>>(form, Slot::Container_Children);
+    auto const itemsOfPanel = attach<ElementSequence<Item>>(otherPanel, Slot::ComboBox_Items);
+    auto const pairsOfItem = attach<UnorderedElementSet<KeyValuePair>>(x, Slot::Widget_Metadata);
+    widgets->basicAdd(proxy);
+    pairsOfItem->basicAddWithProxy(proxyFor<KeyValuePair>(loosePair));
+    auto transaction = model->beginTransaction();  // a refusal after a change would doom it
+
+    auto* const untyped = widgets->getGenericInterface();
+    EXPECT_RAISES("InvalidValue", widgets->add(a));
+    EXPECT_RAISES("InvalidValue", untyped->genericInsert(loose, 0));
+    EXPECT_RAISES("InvalidValue", untyped->genericEnsureAt(a, 0));
+    EXPECT_RAISES("InvalidValue", untyped->genericReplace(a, 0));
+    EXPECT_RAISES("InvalidValue", widgets->replaceProxy(loose, 0));
+    EXPECT_RAISES("InvalidValue", itemsOfPanel->add(y));
+    EXPECT_RAISES("InvalidValue", pairsOfItem->add(pair));
+    EXPECT_RAISES("InvalidValue", pairsOfItem->replaceProxy(loosePair, 0));
+    widgets->resolveAll();
+    pairsOfItem->resolveAll();
+    transaction.commit();
+
+    EXPECT_EQ(stored(widgets.get()), Elements{proxy});
+    EXPECT_THAT(itemsOfPanel->getAllValues(), IsEmpty());
+    EXPECT_THAT(pairsOfItem->getAllValues(), IsEmpty());
+    EXPECT_EQ(a->getParent(), panel);
+    EXPECT_EQ(y->container(), combo);
+    EXPECT_EQ(pair->container(), panel);
+    EXPECT_TRUE(loose->isTopLevel() && loosePair->isTopLevel());
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(TabView, EditsTheChildren) {
     untyped->genericClear();
     EXPECT_EQ(stored(all), (Elements{loose, otherPanel}));
     EXPECT_TRUE(tabs->empty());
-    EXPECT_EQ(recorder.take(), (Reports{"TabbedPane.Children", "Tab.Parent", "TabbedPane.Children", "Tab.Parent"}));
+    EXPECT_EQ(recorder.take(), (Reports{"TabbedPane.Children", "Tab.Parent", "Tab.Parent"}));  // in one change
 }
 
 TEST_F(TabView, HasNoStorageOfItsOwn) {
@@ -212,6 +212,8 @@ TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
 
     tabs->replaceProxy(third, 4);
     EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
+    EXPECT_RAISES("CannotAddIncompatibleTypes", tabs->replaceProxy(a, 0));
+    EXPECT_EQ(stored(all), (Elements{loose, first, otherPanel, second, third}));
 }
 
 TEST_F(TabView, PresentsAsASetWhereTheOthersNameTheirKind) {
@@ -221,6 +223,62 @@ TEST_F(TabView, PresentsAsASetWhereTheOthersNameTheirKind) {
     EXPECT_EQ(kind(untyped), (std::array{false, false, false}));
     EXPECT_EQ(kind(generic), (std::array{true, false, false}));
     EXPECT_EQ(kind(metadata->getGenericInterface()), (std::array{false, true, false}));
+}
+
+using Assignment = TabView;
+
+TEST_F(Assignment, RefusesWholeContentsBeforeAnythingChanges) {
+    Form const form = make<Form>();
+    ComboBox const bare = make<ComboBox>();
+    ElementSequence<KeyValuePair> rivals;
+    for (KeyValuePair const& rival : {loosePair, makePair(u"twin"), makePair(u"twin")}) rivals.add(rival);
+    kz::zero::SubsettedElementSet<Tab, ElementSequence<Widget>> onlySecond(
+        {}, *all, [this](ModelElement const& tab) { return tab == second; });
+    ElementSequence<Tab> thirdAlone;
+    thirdAlone.add(third);
+    auto const set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+    set->add(first);
+    recorder.take();
+
+    struct {
+        char const* what;
+        ReferenceCollection& target;
+        std::function<void()> assign;
+        char const* refusal;
+    } const cases[] = {
+        {"metadata from empty children", *metadata,
+         [&] { panel->setPropertyValue(property(Slot::Widget_Metadata), otherPanel->getChildren()->asValue()); },
+         "CannotCastIncompatibleTypes(zorvgui.internal.form.model.Widget)"},
+        {"children from empty metadata", *children,
+         [&] { panel->setPropertyValue(property(Slot::Container_Children), otherPanel->getMetadata()->asValue()); },
+         "CannotCastIncompatibleTypes(zorvgui.internal.form.model.KeyValuePair)"},
+        {"panels from children of a superclass", *form->getPanels(),
+         [&] { form->setPropertyValue(property(Slot::Form_Panels), otherPanel->getChildren()->asValue()); },
+         "CannotCastIncompatibleTypes(zorvgui.internal.form.model.Widget)"},
+        {"a set from empty items", *set, [&] { set->assign(bare->getItems()->asValue()); },
+         "CannotCastIncompatibleTypes(zorvgui.internal.form.model.Item)"},
+        {"metadata with two pairs of one key", *metadata,
+         [&] { panel->setPropertyValue(property(Slot::Widget_Metadata), rivals.asValue()); }, "UniquenessConstraint"},
+        {"a filtered view with a tab that it rejects", onlySecond, [&] { onlySecond.assign(thirdAlone.asValue()); },
+         "CannotAddIncompatibleObjectSubset"},
+    };
+    for (auto const& [what, target, assign, refusal] : cases) {
+        SCOPED_TRACE(what);
+        Elements const before = stored(&target);
+        kz::zero::Transaction transaction = model->beginTransaction();
+        EXPECT_RAISES(refusal, assign());
+        EXPECT_RAISES("nothing", transaction.commit());
+        EXPECT_EQ(stored(&target), before);
+        EXPECT_THAT(recorder.take(), IsEmpty());
+    }
+
+    // A value of a subclass, or with one pair twice, is fine.
+    tabs->assign(thirdAlone.asValue());
+    EXPECT_EQ(stored(all), (Elements{loose, otherPanel, third}));
+    rivals.remove(rivals[1]);
+    rivals.add(loosePair);
+    panel->getInnerStyles()->assign(rivals.asValue());
+    EXPECT_EQ(stored(panel->getInnerStyles()), (Elements{loosePair, rivals[1]}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "support/ModelFixture.h"
 
@@ -92,6 +94,42 @@ TEST_F(Events, GiveAnElementItsOwnClassOnlyWhileItIsValid) {
     EXPECT_TRUE(values[1].getValue<ResultHolder>().isEmpty());
 }
 
+TEST_F(Events, GiveListenersTheArgumentsAsTheEventTypesThemWhateverTheCallerGave) {
+    Button const button = make<Button>();
+    Value described = Value::of(u"open");
+    described.property = Button::metaClass()->findProperty(u"Text");
+    Value const holder = Value::of(result);
+    std::vector const params{LinkParam().setParam(u"page")};
+    struct Case {
+        std::string name;
+        meta::AbstractEvent& event;
+        Values given;
+        Values typed;
+    } const cases[] = {
+        {"an element under its declared class",
+         form->goTo,
+         {Value(Widget::metaClass(), button), holder},
+         {Value::of(button), holder}},
+        {"an enumerator not widened with its sign",
+         button->emphasize,
+         {Value(kz::zero::typeOf<Emphasis>(), 0xFFFF'FFFF'0000'0003ul), holder},
+         {Value::of(Emphasis::HIGH), holder}},
+        {"a value that names a property",
+         button->linkFired,
+         {described, Value::of(params)},
+         {Value::of(u"open"), Value::of(params)}},
+    };
+    for (Case const& each : cases) {
+        SCOPED_TRACE(each.name);
+        Values const delivered = this->delivered(each.event, each.given);
+        ASSERT_EQ(delivered, this->delivered(each.event, each.typed));
+        for (std::size_t i = 0; i < delivered.size(); ++i) {
+            EXPECT_EQ(delivered[i].type, each.typed[i].type);
+            EXPECT_TRUE(delivered[i].property.isEmpty());
+        }
+    }
+}
+
 TEST_F(Events, AreRefusedForTheWrongElementOrArguments) {
     Checkbox const box = make<Checkbox>();
     listen(box->validate, "validate");
@@ -162,12 +200,51 @@ TEST_F(Events, ListenersMayConnectAndDisconnect) {
         listen(form->commit, "late");
     });
     next = listen(form->commit, "never");
+    // A listener without a function would throw at every delivery, before the listeners behind it.
+    using Function = void(ModelElement const&, Values const&);
     EXPECT_FALSE(form->commit.connect(nullptr).connected());
+    EXPECT_FALSE(form->commit.connect(meta::makeHandler(std::function<Function>())).connected());
+    EXPECT_FALSE(form->commit.connect(meta::makeHandler(static_cast<Function*>(nullptr))).connected());
 
     raise(form, u"commit");
     EXPECT_THAT(heard(), ElementsAre("once"));
     raise(form, u"commit");
     EXPECT_THAT(heard(), ElementsAre("late"));
+}
+
+TEST_F(Events, AConnectionMayBeEndedFromAnotherThreadWhileTheModelsThreadDelivers) {
+    struct Counts {
+        std::atomic<long> calls = 0;
+        std::atomic<int> released = 0;
+    } counts;
+    class Counting final : public meta::ReflectiveHandler {
+    public:
+        explicit Counting(Counts& counts) : m_counts(counts) {}
+        ~Counting() override { ++m_counts.released; }
+        void onEvent(ModelElement const&, Values const&) override { ++m_counts.calls; }
+
+    private:
+        Counts& m_counts;
+    };
+
+    constexpr int listeners = 200;
+    std::vector<connection> connections;
+    for (int i = 0; i < listeners; ++i) connections.push_back(form->commit.connect(std::make_unique<Counting>(counts)));
+
+    std::atomic<bool> done = false;
+    std::thread ending([&] {
+        while (counts.calls == 0) std::this_thread::yield();
+        for (connection& each : connections) each.disconnect();
+        done = true;
+    });
+    do raise(form, u"commit");
+    while (!done);
+    ending.join();
+
+    long const calls = counts.calls;
+    raise(form, u"commit");
+    EXPECT_EQ(counts.calls, calls);
+    EXPECT_EQ(counts.released, listeners);
 }
 
 TEST_F(Events, AListenerThatThrowsEndsItsOwnDeliveryOnly) {

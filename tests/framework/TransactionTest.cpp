@@ -189,6 +189,75 @@ TEST_F(Lifetimes, AChildLeftBehindByAStorageOperationDoesNotDangle) {
     EXPECT_EQ(orphan->getParent(), panel);
 }
 
+TEST_F(Transactions, TakeTheFlagOfTheOtherFormAndMeanTheSameByEitherValue) {
+    for (bool const flag : {false, true}) {
+        auto outer = model->beginTransaction(flag);
+        button->setText(flag ? u"true" : u"false");
+        auto inner = model->beginTransaction(!flag);
+        button->setEnabled(false);
+        inner.commit();
+        EXPECT_THAT(recorder.take(), IsEmpty());
+        outer.commit();
+        EXPECT_THAT(recorder.take(), ElementsAre("Button.Enabled", "Button.Text"));
+        button->setEnabled(true);
+        abandon([&] {
+            auto undone = model->beginTransaction(flag);
+            button->setText(u"undone");
+            undone.commit();
+        });
+        EXPECT_EQ(button->getText(), flag ? u"true" : u"false");
+        recorder.take();
+    }
+}
+
+using Freezers = Transactions;
+
+TEST_F(Freezers, RefuseTransactionsOnlyWhileOneLivesAndNoThawerDoes) {
+    auto const frozen = [&] {
+        return raisedBy([&] { auto const tried = model->beginTransaction(); }) == "InvalidValue";
+    };
+    using Freezer = Model::Freezer;
+    // Each step runs in a scope of its own, in which the model must be frozen or not.
+    std::function<void()> const steps[] = {
+        [&] {
+            Freezer const freezer(model);
+            EXPECT_TRUE(frozen());
+        },
+        [&] {
+            Freezer const outer(model);
+            { Freezer const inner(model); }
+            EXPECT_TRUE(frozen());
+            {
+                Freezer::Thawer const first = outer.thaw();
+                Freezer::Thawer const second = outer.thaw();
+                { Freezer::Thawer const gone = outer.thaw(); }
+                EXPECT_FALSE(frozen());
+            }
+            EXPECT_TRUE(frozen());
+        },
+        [&] {
+            std::optional<Freezer> freezer(std::in_place, model);
+            Freezer::Thawer const thawer = freezer->thaw();
+            freezer.reset();  // the thawer outlives its freezer
+            EXPECT_FALSE(frozen());
+        },
+    };
+    for (auto const& step : steps) {
+        step();
+        EXPECT_FALSE(frozen()) << "a freezer or thawer that went left its mark";
+    }
+}
+
+TEST_F(Freezers, AThawerHoldsTheModelThatItThaws) {
+    {
+        Model::Freezer::Thawer const thawer = Model::Freezer(model).thaw();
+        model = {};
+        EXPECT_TRUE(button);
+        button->setText(u"still here");
+    }
+    EXPECT_FALSE(button);
+}
+
 TEST(Threads, EachMayUseAModelOfItsOwn) {
     auto const work = [] {
         for (int round = 0; round < 200; ++round) {

@@ -114,7 +114,7 @@ TEST_F(Builders, RefuseByReflectionWhatTheyCannotUse) {
 
 TEST_F(Builders, RefuseAChildBuilderOfTheWrongClassOrANullOneInAList) {
     static_assert(!std::is_convertible_v<Item::Builder, ChildBuilder<Widget>>);
-    static_assert(!std::is_convertible_v<Button::Builder&, ChildBuilder<Widget>>, "a named builder must be moved in");
+    static_assert(!std::is_convertible_v<Item::Builder&, ChildBuilder<Widget>>);
 
     Panel::Builder builder(model);
     auto item = untyped<Item>();
@@ -123,6 +123,71 @@ TEST_F(Builders, RefuseAChildBuilderOfTheWrongClassOrANullOneInAList) {
     EXPECT_RAISES("InvalidValue", builder.addChildren(std::unique_ptr<Builder>()));
     EXPECT_RAISES("CannotAddIncompatibleTypes", builder.create()->createIntoChildren(*item));
     EXPECT_EQ(model->size(), 1u);
+}
+
+// A temporary is handed on by value, so that a reference bound to the end of a chain keeps it alive.
+static_assert(std::is_same_v<decltype(Button::Builder().setText(u"")), Button::Builder>);
+static_assert(std::is_same_v<decltype(std::declval<Button::Builder&>().setText(u"")), Button::Builder&>);
+
+TEST_F(Builders, CopyANamedBuilderGivenToAParentSoThatItBuildsTheSameElementAgain) {
+    Button::Builder caption;
+    caption.setText(u"caption").addMetadata(entry(u"kept"));
+    PlainText::Builder name;
+    name.setContent(u"name");
+    KeyValuePair::Builder pair = entry(u"pair");
+    Panel::Builder inner;
+    inner.addChildren(Label::Builder().setText(name));
+
+    Panel::Builder first(model), second(model);
+    struct {
+        char const* route;
+        std::function<void(Panel::Builder&)> give;
+    } const routes[] = {
+        {"a list setter", [&](Panel::Builder& parent) { parent.addChildren(caption); }},
+        {"a list setter at the end of a chain",
+         [&](Panel::Builder& parent) { parent.addChildren(caption.setVisible(false)); }},
+        {"a single child setter", [&](Panel::Builder& parent) { parent.addChildren(Label::Builder().setText(name)); }},
+        {"a map setter", [&](Panel::Builder& parent) { parent.addMetadata(pair.setIntValue(7)); }},
+        {"a list setter, with children of its own", [&](Panel::Builder& parent) { parent.addChildren(inner); }},
+    };
+    for (auto const& [route, give] : routes) {
+        give(first);
+        give(second);
+    }
+
+    for (Panel const& panel : {first.create(), second.create()}) {
+        auto const& children = *panel->getChildren();
+        ASSERT_EQ(children.size(), 4u);
+        for (std::size_t index : {0u, 1u}) {
+            Button const button = Button::cast(children[index]);
+            EXPECT_EQ(button->getText(), u"caption");
+            EXPECT_EQ(button->getVisible(), index == 0);
+            EXPECT_TRUE((*button->getMetadata())[u"kept"]);
+        }
+        EXPECT_EQ(Label::cast(children[2])->getText()->getContent(), u"name");
+        auto const& nested = *Panel::cast(children[3])->getChildren();
+        ASSERT_EQ(nested.size(), 1u);
+        EXPECT_EQ(Label::cast(nested[0])->getText()->getContent(), u"name");
+        EXPECT_EQ((*panel->getMetadata())[u"pair"]->getIntValue().value(), 7);
+    }
+
+    // The builders given are untouched, and build apart from the parent.
+    for (ModelElement::Builder* given : std::initializer_list<ModelElement::Builder*>{&caption, &name, &pair, &inner})
+        given->setModel(model);
+    EXPECT_EQ(caption.create()->getText(), u"caption");
+    EXPECT_EQ(name.create()->getContent(), u"name");
+    EXPECT_EQ(pair.create()->getIntValue().value(), 7);
+    EXPECT_EQ(inner.create()->getChildren()->size(), 1u);
+}
+
+TEST_F(Builders, MoveFromATemporaryAndKeepTheEndOfAChainAlive) {
+    auto&& bound = Button::Builder(model).setText(u"go").setVisible(false);
+    EXPECT_EQ(bound.create()->getText(), u"go");
+
+    Button::Builder named;
+    named.setText(u"moved");
+    Panel const panel = Panel::Builder(model).addChildren(std::move(named)).create();
+    EXPECT_EQ(Button::cast((*panel->getChildren())[0])->getText(), u"moved");
 }
 
 TEST_F(Builders, NeedAModelAndAFreeUuid) {

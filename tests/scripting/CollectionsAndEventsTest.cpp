@@ -1,5 +1,6 @@
 #include "scripting/ScriptingTest.h"
 #include "zorvapp_form_datamodel/platform/framework/AbstractEvent.h"
+#include "zorvapp_form_datamodel/platform/host/lq/EventClasses.h"
 
 namespace test {
 namespace {
@@ -129,6 +130,19 @@ TEST_F(Events, AListenerAnswersThroughTheResultHolderUntilItIsDisconnected) {
     connection.call("disconnect");
     emphasize.call("raise", u"HIGH", holder);
     EXPECT_TRUE(holder.get("Passed").as<bool>());
+}
+
+TEST_F(Events, AListenerWithoutAFunctionIsRefused) {
+    Value const fire = make("Button").get("fire");
+    std::vector<std::string> heard;
+    auto const made = tesk::COSInterface::create(tesk::COSClass::named(tesk::makeInternedName("kz.zero.Listener")));
+    EXPECT_RAISES("InvalidValue", fire.call("connect", omCreateArray(made)));
+    EXPECT_RAISES("InvalidValue", kz::zero::lq::makeListener({}));
+    EXPECT_RAISES("InvalidValue", script::listener({}));
+
+    fire.call("connect", script::listener([&](Value const&, std::vector<Value> const&) { heard.push_back("heard"); }));
+    fire.call("raise", make("ResultHolder"));
+    EXPECT_EQ(heard, std::vector<std::string>{"heard"});
 }
 
 TEST_F(Events, AListOfDatatypeValuesArrivesAsCells) {

@@ -7,6 +7,11 @@
 namespace test {
 namespace {
 
+/// A row of the class that holds a null object, as a program may make one.
+Value nullObjectOf(std::string_view className) {
+    return ryArray(ryArray::Objects{tesk::makeInternedName(className), {nullptr}});
+}
+
 class HostileInput : public Scripting {
 protected:
     std::vector<Value> everyKindOfArray() const {
@@ -53,6 +58,12 @@ protected:
             make("Text").get("Highlights"),
             panel.get("emphasize"),
             script::listener([](auto const&, auto const&) {}),
+            nullObjectOf(dotted("Panel")),
+            nullObjectOf(dotted("Alignment")),
+            nullObjectOf(dotted("Icon")),
+            nullObjectOf("kz.zero.Listener"),
+            ryArray(
+                ryArray::Objects{tesk::makeInternedName(dotted("Alignment")), {omGetArrayElement(panel.array(), 0)}}),
         };
     }
 
@@ -108,7 +119,8 @@ TEST_F(HostileInput, AConstructorOrAMethodAnswersOrRefuses) {
             refuses([&] { script::call(name, method.name); });
             for (Value const& self : arrays) {
                 refuses([&] { script::call(name, method.name, self); });
-                if (!ryIsA(self.array(), type->getInternedName())) continue;
+                bool isA = false;
+                if (refuses([&] { isA = ryIsA(self.array(), type->getInternedName()); }) || !isA) continue;
                 for (Value const& array : arrays) {
                     refuses([&] { self.call(method.name, array); });
                     refuses([&] { self.call(method.name, array, array); });
@@ -117,6 +129,30 @@ TEST_F(HostileInput, AConstructorOrAMethodAnswersOrRefuses) {
             }
         }
     }
+}
+
+TEST_F(HostileInput, ANullObjectStandsForNothingWhereverAClassIsWanted) {
+    Value button = make("Button");
+    Value panel = make("FormPanel");
+    Value label = make("Label");
+    Value const none = nullObjectOf(dotted("Panel"));
+    Value const fields = record({{"Parent", none}});
+    std::size_t const elements = elementCount();
+    for (auto const& [route, action] : std::initializer_list<std::pair<char const*, std::function<void()>>>{
+             {"an element", [&] { button.set("Parent", none); }},
+             {"an enumeration", [&] { label.set("Alignment", nullObjectOf(dotted("Alignment"))); }},
+             {"a datatype", [&] { panel.set("Icon", nullObjectOf(dotted("Icon"))); }},
+             {"a struct field", [&] { make("Button", fields); }},
+             {"a member", [&] { panel.get("Children").call("add", none); }},
+             {"a listener", [&] { button.get("fire").call("connect", nullObjectOf("kz.zero.Listener")); }},
+             {"the object of a call", [&] { none.call("StaticMetaClass"); }},
+             {"the object of a read", [&] { none.get("Enabled"); }},
+         }) {
+        EXPECT_RAISES("InvalidHandle", action()) << route;
+    }
+    EXPECT_TRUE(button.get("Parent").empty());
+    EXPECT_EQ(panel.get("Children").call("size").as<int>(), 0);
+    EXPECT_EQ(elementCount(), elements);
 }
 
 }  // namespace

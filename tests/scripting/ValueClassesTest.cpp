@@ -91,6 +91,41 @@ TEST_F(Marshalers, AnEnumerationConvertsNamesAndRefusesWhatItCannotRead) {
     EXPECT_RAISES("CannotCastIncompatibleTypes(Boolean)", marshaler.valueToArray(kz::zero::Value::of(true)));
 }
 
+TEST_F(Marshalers, ARowThatNamesAnEnumerationButHoldsNoEnumeratorIsRefused) {
+    // Only a row of enumerators holds values; a row of objects may name any class.
+    auto const named = [&](std::string_view enumeration) {
+        return Value(ryArray(ryArray::Objects{tesk::makeInternedName(dotted(enumeration)),
+                                              {omGetArrayElement(make("Panel").array(), 0)}}));
+    };
+    auto const refusal = [](std::string_view enumeration) {
+        return "CannotCastIncompatibleTypes(" + dotted(enumeration) + ')';
+    };
+    Value label = make("Label");
+    label.set("Alignment", u"RIGHT");
+    Value const emphasize = make("Label").get("emphasize");
+    bool heard = false;
+    emphasize.call("connect", script::listener([&](Value const&, std::vector<Value> const&) { heard = true; }));
+
+    struct Case {
+        char const* route;
+        std::function<void()> action;
+        std::string expected;
+    };
+    for (auto const& [route, action, expected] : {
+             Case{"a setter", [&] { label.set("Alignment", named("Alignment")); }, refusal("Alignment")},
+             {"the marshaler", [&] { marshalerOf("Alignment").fromRyArray(named("Alignment").array()); },
+              refusal("Alignment")},
+             {"the marshaler of a list",
+              [&] { marshalerOf("TabPosition").toValueVector(named("TabPosition").array()); }, refusal("TabPosition")},
+             {"an event's argument", [&] { emphasize.call("raise", named("Emphasis"), make("ResultHolder")); },
+              refusal("Emphasis")},
+         }) {
+        EXPECT_RAISES(expected, action()) << route;
+    }
+    EXPECT_EQ(literal(label.get("Alignment")), "RIGHT");
+    EXPECT_FALSE(heard);
+}
+
 TEST_F(Marshalers, TheEmptyArrayIsTheAbsentValueOfEveryType) {
     for (auto const* type : std::span(formClasses()).subspan(32)) {
         auto const& marshaler = marshalerOf(type->info().getName());

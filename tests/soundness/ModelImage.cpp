@@ -1,6 +1,7 @@
 #include "ModelImage.h"
 
 #include <algorithm>
+#include <set>
 
 #include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
@@ -43,7 +44,8 @@ std::string findBreachAbove(ModelElement const& element, std::size_t modelSize) 
 
 std::string findBreachBelow(ModelElement const& owner, meta::Property const& property) {
     Value const value = stored(owner, property);
-    auto const members = elementsIn(value);
+    // The proxies of a map wait beside its members, and have no container.
+    auto const members = mapIn(value) ? referencesIn(value)->getAllValues() : elementsIn(value);
     for (ModelElement const& member : members) {
         if (!member || !member->isContainedBy(owner.get(), property)) return "a member names another container";
         if (property->isUnique() && std::ranges::count(members, member) > 1) return "a unique list repeats a member";
@@ -81,14 +83,19 @@ ModelImage imageOf(Model const& model) {
     return image;
 }
 
-std::string findBreach(Model const& model, bool afterProxies) {
+std::string findBreach(Model const& model) {
     auto const elements = model->getElements();
     if (elements.size() != model->size()) return "the index miscounts";
+    std::set<ModelElement::Impl const*> named;
+    for (ModelElement const& element : elements) named.insert(element->basicContainer());
+    for (ModelElement const& element : elements)
+        if (element->isContainerOfAny() != named.contains(element.get()))
+            return "an element is wrong about whether any element names it as its container";
     for (ModelElement const& element : elements) {
         if (!element || model->findElement(element->getUuid()) != element) return "the index is wrong";
         if (auto breach = findBreachAbove(element, elements.size()); !breach.empty()) return breach;
         for (meta::Property const& property : element->getMetaClass()->getAllProperties()) {
-            if (afterProxies || !property->isComposite() || property->isDerived()) continue;
+            if (!property->isComposite() || property->isDerived()) continue;
             if (auto breach = findBreachBelow(element, property); !breach.empty()) return breach;
         }
     }

@@ -28,9 +28,7 @@ using ModelImage = std::map<boost::uuids::uuid, ElementImage>;
 
 ModelImage imageOf(kz::zero::Model const& model);
 
-/// The first invariant that the model breaks; empty when it is sound.
-///
-/// A resolved proxy may leave an element listed by an owner that does not contain it: `afterProxies` allows for that.
-std::string findBreach(kz::zero::Model const& model, bool afterProxies = false);
+/// The first invariant that the model breaks; empty when it is sound. Proxies, resolved or not, break none.
+std::string findBreach(kz::zero::Model const& model);
 
 }  // namespace test

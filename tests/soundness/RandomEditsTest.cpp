@@ -42,7 +42,7 @@ public:
         Reports reports(m_model);
         bool const stands = chance(3) ? transact(0) : edit();
 
-        ASSERT_EQ(findBreach(m_model, m_withProxies), "");
+        ASSERT_EQ(findBreach(m_model), "");
         for (ModelElement const& known : m_pool)
             ASSERT_TRUE(known.isEmpty() || bool(known) == (known->getModel() &&
                                                            known->getModel()->findElement(known->getUuid()) == known));
@@ -105,9 +105,12 @@ private:
 
     void editAnything() {
         ModelElement const owner = pickOwner();
-        if (owner.isEmpty() || (m_model->size() < 40 && chance(4))) return create();
+        // Proxies stay in the model until they are destroyed, so they are kept to a number, as the elements are.
+        std::size_t const proxies = m_withProxies ? proxiesInPool().size() : 0;
+        if (owner.isEmpty() || (m_model->size() - proxies < 40 && chance(4))) return create();
         if (chance(25)) return owner->destroy();
-        if (m_withProxies && chance(10)) return createProxy(owner);
+        if (m_withProxies && chance(10)) return proxies < 30 ? void(createProxy(owner)) : destroyAProxy();
+        if (m_withProxies && chance(20)) return fileAPairTwiceAndRekeyIt(owner);
 
         // Links are where the faults are, so they get most of the turns.
         auto const properties = owner->getMetaClass()->getAllProperties();
@@ -151,6 +154,7 @@ private:
                     owner->setPropertyValue(collection.getCollectionProperty(),
                                             other->getPropertyValue(collection.getCollectionProperty()));
                 return;
+            case 4: return replaceProxy(collection, members, position);
             case 8:
             case 9: return list->genericInsert(element, position);
             case 10: return list->genericReplace(element, position);
@@ -184,8 +188,46 @@ private:
         remember(root);
     }
 
-    void createProxy(ModelElement const& target) {
-        remember(m_model->createProxy(target->getMetaClass(), target->getPersistentProxyId(true)));
+    /// Puts an element in the place of a slot, a live one or a proxy; or, in a map or set, of one of its proxies.
+    void replaceProxy(kz::zero::ReferenceCollection& collection, std::vector<ModelElement> const& members,
+                      std::size_t position) {
+        ModelElement const held = position < members.size() ? members[position] : ModelElement();
+        bool const standIn = held && held->isProxy() && chance(2);
+        collection.replaceProxy(standIn ? m_model->peekResolveProxy(held) : pick(collection.getCollectionType()),
+                                position);
+    }
+
+    ModelElement createProxy(ModelElement const& target) {
+        ModelElement const proxy = m_model->createProxy(target->getMetaClass(), target->getPersistentProxyId(true));
+        remember(proxy);
+        return proxy;
+    }
+
+    std::vector<ModelElement> proxiesInPool() const {
+        std::vector<ModelElement> proxies;
+        std::ranges::copy_if(m_pool, std::back_inserter(proxies), [](auto const& e) { return e && e->isProxy(); });
+        return proxies;
+    }
+
+    void destroyAProxy() {
+        auto const proxies = proxiesInPool();
+        proxies[below(proxies.size())]->destroy();
+    }
+
+    /// Files a proxy for a pair in a map of a widget, where it may resolve while another map holds the pair, and then
+    /// gives the pair a new key.
+    void fileAPairTwiceAndRekeyIt(ModelElement const& owner) {
+        Widget const widget = Widget::cast(owner);
+        KeyValuePair const pair = KeyValuePair::cast(pick(KeyValuePair::metaClass()));
+        if (!widget || !pair) return;
+        auto const mapOf = [&, which = below(3)] {
+            return which == 0   ? widget->getMetadata()
+                   : which == 1 ? widget->getInnerStyles()
+                                : widget->getOuterStyles();
+        };
+        mapOf()->insert(KeyValuePair::cast(createProxy(pair)));
+        mapOf()->resolveAll();
+        pair->setKey(anyText());
     }
 
     void remember(ModelElement const& element) {

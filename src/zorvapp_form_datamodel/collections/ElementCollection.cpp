@@ -4,18 +4,29 @@
 
 namespace kz::zero {
 
+ElementCollection::ElementCollection(Place const& place, meta::Class memberClass)
+    : ReferenceCollection(place),
+      m_memberClass(std::move(memberClass)),
+      m_ownerLacksContainment(place.tag == ModelElement::CollectionPrivateTag::Attached && place.owner &&
+                              isComposite() && !place.owner->getMetaClass()->hasProperty(place.property)) {}
+
 void ElementCollection::assign(Value const& contents) {
     auto const* const source = dynamic_cast<ReferenceCollection const*>(contents.viewedCollection());
-    if (!source) contents.reportIncompatible();
+    // The value's type counts even when it views no members.
+    if (!source || !contents.type || !contents.type->conformsTo(m_memberClass)) contents.reportIncompatible();
 
     std::vector<ModelElement> const members = source->getAllValuesAndProxies();
-    for (ModelElement const& member : members)
-        if (passesGate(member)) checkCanJoin(member);
+    checkCanHoldAll(members);
 
     Operation operation(*this);
     getGenericInterface()->genericClear();
     for (ModelElement const& member : members) genericAdd(member);
     operation.commit();
+}
+
+void ElementCollection::checkCanHoldAll(std::vector<ModelElement> const& members) const {
+    for (ModelElement const& member : members)
+        if (passesGate(member)) checkCanJoin(member);
 }
 
 bool ElementCollection::passesGate(ModelElement const& element) const {
@@ -29,6 +40,7 @@ void ElementCollection::checkClass(ModelElement const& element) const {
 }
 
 void ElementCollection::checkCanJoin(ModelElement const& element) const {
+    require(!m_ownerLacksContainment);
     checkCompatibleModel(element.get());
     if (isComposite()) element->checkCircularContainment(getOwner());
 }
@@ -42,7 +54,7 @@ void ElementCollection::take(ModelElement const& element) {
 }
 
 void ElementCollection::release(ModelElement const& element) {
-    // An element that arrived by resolution may be listed here while another owner contains it.
+    // A proxy, or a member that a storage-only edit put here, may name another container or none.
     if (!hasUpkeep() || !element || (isComposite() && !element->isContainedBy(getOwner(), getCollectionProperty())))
         return;
     if (getOppositeProperty())
@@ -52,7 +64,7 @@ void ElementCollection::release(ModelElement const& element) {
 }
 
 bool ElementCollection::canStandIn(ModelElement const& target) const {
-    return accepts(target) && !target->isProxy() &&
+    return accepts(target) && !target->isProxy() && !m_ownerLacksContainment &&
            (!getOwner() || getOwner()->canResolveTo(*target, getCollectionProperty()));
 }
 

@@ -20,14 +20,18 @@ public:
     bool passesGate(ModelElement const& element) const;
 
 protected:
-    ElementCollection(Place const& place, meta::Class memberClass)
-        : ReferenceCollection(place), m_memberClass(std::move(memberClass)) {}
+    ElementCollection(Place const& place, meta::Class memberClass);
 
     meta::Class const& memberClass() const noexcept { return m_memberClass; }
     void checkClass(ModelElement const& element) const;
 
-    /// Refuses an element of another model, and one that would come to contain itself.
+    /// Refuses an element of another model, one that would come to contain itself, and any element at all where the
+    /// owner's class has no such containment.
     virtual void checkCanJoin(ModelElement const& element) const;
+
+    /// Refuses, before `assign` changes anything, new contents that could not all be added: the refusal of any one
+    /// member, and whatever keeps them from being held together.
+    virtual void checkCanHoldAll(std::vector<ModelElement> const& members) const;
 
     bool hasUpkeep() const noexcept { return getOwner() && (getOppositeProperty() || isComposite()); }
     /// The upkeep of an element that joins: it moves here from wherever it was.
@@ -58,6 +62,9 @@ protected:
 
 private:
     meta::Class m_memberClass;
+    /// A collection from a factory may be made for a containment that the owner's class does not have. Its members
+    /// would name a container of the wrong class, and the container's end would cast it unchecked.
+    bool m_ownerLacksContainment;
 };
 
 }  // namespace kz::zero

@@ -38,6 +38,17 @@ void Map::addElement(ModelElement element, CollisionResolution resolution) {
     });
 }
 
+void Map::checkCanHoldAll(std::vector<ModelElement> const& members) const {
+    UnorderedCore::checkCanHoldAll(members);
+    // A proxy is kept aside, not filed under a key.
+    std::map<std::u16string, ModelElement::Impl const*> filed;
+    for (ModelElement const& member : members) {
+        if (!member || member->isProxy()) continue;
+        auto const [entry, isNew] = filed.try_emplace(m_keyFunction(member.get()), member.get());
+        if (!isNew && entry->second != member.get()) reportException<kz0::messages::UniquenessConstraint>();
+    }
+}
+
 bool Map::resolveAdd(ModelElement const& element) {
     return editMembers().try_emplace(m_keyFunction(element.get()), element).second;
 }

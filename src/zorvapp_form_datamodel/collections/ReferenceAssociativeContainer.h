@@ -36,6 +36,8 @@ protected:
     /// An empty handle when nothing is filed under the key.
     ModelElement filedUnder(std::u16string const& key) const;
     void addElement(ModelElement element, CollisionResolution resolution = CollisionResolution::Report);
+    /// Also refuses two members of one key with "UniquenessConstraint".
+    void checkCanHoldAll(std::vector<ModelElement> const& members) const final;
     bool resolveAdd(ModelElement const& element) final;
     Position findElement(ModelElement const& element) const final;
 

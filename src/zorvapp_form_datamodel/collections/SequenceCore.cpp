@@ -78,8 +78,16 @@ void SequenceCore::reviewHints() {
         !std::ranges::all_of(slots(), isOwned) || std::unordered_set(slots().begin(), slots().end()).size() < size();
 }
 
+std::size_t SequenceCore::heldAt(ModelElement const& element) const {
+    std::size_t const index = indexOf(element);
+    if (index < size() || !element->isProxy()) return index;
+    ModelElement const target = peekResolveProxy(element);
+    return target && !target->isProxy() ? indexOf(target) : size();
+}
+
 bool SequenceCore::containsElement(ModelElement const& element) const {
-    if (!element || element->isProxy()) return false;
+    if (!element) return false;
+    if (element->isProxy()) return heldAt(element) < size();
     meta::Property const& opposite = getOppositeProperty();
     if (!getOwner() || !opposite || opposite->getUpper() != 1) return indexOf(element) < size();
     // The element knows, so there is no need to scan.
@@ -120,13 +128,13 @@ std::size_t SequenceCore::insertElement(std::size_t index, ModelElement element)
     if (!element) return size();
     require(index <= size());
     checkCanJoin(element);
-    if (std::size_t const present = m_unique ? indexOf(element) : size(); present < size()) return present;
+    if (std::size_t const present = m_unique ? heldAt(element) : size(); present < size()) return present;
     storeAt(index, element);
     return index;
 }
 
 void SequenceCore::ensureAt(std::size_t index, ModelElement const& element) {
-    bool const staysPut = m_unique && indexOf(element) < size();
+    bool const staysPut = m_unique && heldAt(element) < size();
     require(staysPut ? index < size() : index <= size());
 
     Operation operation(*this);  // around both steps, so that no observer comes between them
@@ -149,7 +157,7 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
     change([&] {
         ModelElement const old = slot(index);
         noteArrival(element);
-        if (!getOppositeProperty() || !element->isProxy()) take(element);
+        take(element);
         if (!isHeldBesides(old, index)) release(old);
         m_elements.editFrom(index)[index] = element;
     });
@@ -168,22 +176,45 @@ void SequenceCore::eraseAt(std::size_t index) {
 void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
     require(first <= last && last <= size());
     change([&] {
-        if (hasUpkeep()) releaseRange(first, last);
+        if (hasUpkeep()) releaseLeaving(first, last, {});
         m_elements.erase(first, last);
     });
 }
 
-void SequenceCore::releaseRange(std::size_t first, std::size_t last) {
+void SequenceCore::eraseWhere(std::size_t first, std::size_t last, Filter const& leaves) {
+    require(first <= last && last <= size());
+    // Decided before the change, since reading a slot may resolve its proxy.
+    std::vector<bool> leaving(last - first);
+    for (std::size_t index = first; index < last; ++index) leaving[index - first] = leaves((*this)[index]);
+    auto const firstLeaving = std::ranges::find(leaving, true);
+    if (firstLeaving == leaving.end()) return;
+
+    change([&] {
+        if (hasUpkeep()) releaseLeaving(first, last, leaving);
+        // One pass closes all the gaps, however many there are.
+        std::size_t const from = first + (firstLeaving - leaving.begin());
+        auto& slots = m_elements.editFrom(from);
+        std::size_t kept = from;
+        for (std::size_t index = from; index < slots.size(); ++index)
+            if (index >= last || !leaving[index - first]) slots[kept++] = std::move(slots[index]);
+        slots.erase(slots.begin() + kept, slots.end());
+    });
+}
+
+void SequenceCore::releaseLeaving(std::size_t first, std::size_t last, std::vector<bool> const& leaving) {
+    auto const leaves = [&](std::size_t index) {
+        return index >= first && index < last && (leaving.empty() || leaving[index - first]);
+    };
     // One slot is served fastest by a scan of the others, but a scan for each slot of a range would be quadratic.
-    bool const single = last - first == 1;
+    bool const single = leaving.empty() ? last - first == 1 : std::ranges::count(leaving, true) == 1;
     std::unordered_set<ModelElement> staying;
-    if (m_hints.mayRepeat && !single) {
-        staying.insert(slots().begin(), slots().begin() + first);
-        staying.insert(slots().begin() + last, slots().end());
-    }
+    if (m_hints.mayRepeat && !single)
+        for (std::size_t index = 0; index < size(); ++index)
+            if (!leaves(index)) staying.insert(slots()[index]);
     for (std::size_t index = first; index < last; ++index) {
-        ModelElement const& leaving = (*this)[index];
-        if (single ? !isHeldBesides(leaving, index) : !staying.contains(leaving)) release(leaving);
+        if (!leaves(index)) continue;
+        ModelElement const& member = (*this)[index];
+        if (single ? !isHeldBesides(member, index) : !staying.contains(member)) release(member);
     }
 }
 
@@ -242,6 +273,7 @@ void SequenceCore::resolveProxyAt(std::size_t index) const {
     if (!slots()[index]->isProxy()) return;
     ModelElement const target = resolveProxy(slots()[index]);
     if (!canStandIn(target) || (getOppositeProperty() && !isComposite() && !oppositeHoldsOwner(target))) return;
+    if (m_unique && containsElement(target)) return;  // the proxy stays, as the element is here already
     // The slot means the same before and after, which is why a read may do this.
     const_cast<SequenceCore*>(this)->storeResolved(index, target);
 }
@@ -270,16 +302,19 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     ModelElement const arriving = element;
     if (!passesGate(arriving)) return;
     ModelElement const old = slot(index);
+    if (old == arriving) return;
     checkCanJoin(arriving);
+    if (m_unique && containsElement(arriving)) reportException<kz0::messages::CannotAddSecondObject>();
 
     Operation operation(*this);  // the element may leave another owner, and that is a change like any other
-    saveUnannounced();
-    ModelElement& place = m_elements.editFrom(index)[index];
+    // A proxy gives way to what it may stand for, but an element that leaves is a change of the list.
+    old->isProxy() ? saveUnannounced() : modifying();
     take(arriving);
-    if (old->isProxy() && old != arriving && !isHeldBesides(old, index)) release(old);
+    // Whatever stood there leaves, a proxy or an element alike.
+    if (!isHeldBesides(old, index)) release(old);
     m_hints.mayRepeat = true;
     noteArrival(arriving);
-    place = arriving;
+    m_elements.editFrom(index)[index] = arriving;
     operation.commit();
 }
 

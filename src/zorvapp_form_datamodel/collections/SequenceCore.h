@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/collections/WrapperInterface.h"
 #include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
@@ -11,8 +13,9 @@ class SubsetCore;
 
 /// The untyped core of `ElementSequence`: elements and proxies in slots, in the order of the property.
 ///
-/// A proxy is resolved in its slot when that is read. An element may fill several slots; it keeps its container until
-/// it leaves the last. A position out of range is "InvalidValue".
+/// A proxy is resolved in its slot when that is read, but never to an element that another owner contains, nor in a
+/// unique sequence to one that is here already: then it stays. An element may fill several slots; it keeps its
+/// container until it leaves the last. A position out of range is "InvalidValue".
 class SequenceCore : public ElementCollection {
 public:
     using Position = IndexIterator<SequenceCore, ModelElement>;
@@ -77,6 +80,9 @@ protected:
     bool containsElement(ModelElement const& element) const;
     void eraseAt(std::size_t index);
     void eraseRange(std::size_t first, std::size_t last);
+    using Filter = std::function<bool(ModelElement const&)>;
+    /// Erases, as one change, the slots in the range whose elements (resolved if they can be) pass `leaves`.
+    void eraseWhere(std::size_t first, std::size_t last, Filter const& leaves);
 
 private:
     class GenericSequence final : public WrapperInterface<SequenceCore, GenericSequenceInterface> {
@@ -108,6 +114,8 @@ private:
 
     /// The first slot that holds the element as stored, or the size.
     std::size_t indexOf(ModelElement const& element) const noexcept;
+    /// The same, but a proxy that is not stored is found where the element that it stands for is.
+    std::size_t heldAt(ModelElement const& element) const;
     /// The same, resolving the proxies on the way.
     std::size_t resolveAndFind(ModelElement const& element) const;
     bool isHeldBesides(ModelElement const& element, std::size_t index) const noexcept;
@@ -117,7 +125,8 @@ private:
     void noteArrival(ModelElement const& element) noexcept;
     void storeAt(std::size_t index, ModelElement const& element);
     void basicReplace(std::size_t index, ModelElement const& element);
-    void releaseRange(std::size_t first, std::size_t last);
+    /// The upkeep of the slots in the range that are flagged as leaving; no flags at all mean every one.
+    void releaseLeaving(std::size_t first, std::size_t last, std::vector<bool> const& leaving);
     void ensureAt(std::size_t index, ModelElement const& element);
     void resolveProxyAt(std::size_t index) const;
     void storeResolved(std::size_t index, ModelElement const& target);

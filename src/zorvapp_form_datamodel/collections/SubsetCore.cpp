@@ -13,6 +13,11 @@ bool SubsetCore::isMember(ModelElement const& element) const {
     return element.isInstanceOf(memberClass()) && passesFilter(element);
 }
 
+void SubsetCore::checkCanJoin(ModelElement const& element) const {
+    ElementCollection::checkCanJoin(element);
+    if (!passesFilter(element)) reportException<kz0::messages::CannotAddIncompatibleObjectSubset>();
+}
+
 SubsetCore::Position SubsetCore::positionFrom(std::size_t index) const {
     return {IsMember{this}, {m_superset, index}, m_superset.endPosition()};
 }
@@ -40,8 +45,12 @@ void SubsetCore::removeElement(ModelElement const& element) {
 void SubsetCore::clear() { eraseRange(firstPosition(), endPosition()); }
 
 void SubsetCore::eraseRange(Position first, Position last) {
-    ModelElement const owner(getOwner());  // observers run between the removals, and may drop every other handle
-    for (ModelElement const& member : std::vector<ModelElement>(first, last)) m_superset.removeElement(member);
+    m_superset.eraseWhere(first.base().indexIn(m_superset), last.base().indexIn(m_superset),
+                          [this](ModelElement const& element) { return isMember(element); });
+}
+
+void SubsetCore::replaceProxy(ModelElement const& element, std::size_t index) {
+    if (passesGate(element)) m_superset.replaceProxy(element, index);
 }
 
 }  // namespace kz::zero

@@ -33,7 +33,7 @@ public:
     GenericCollectionInterface* getGenericInterface() const final { return &m_genericInterface; }
 
     /// `index` is a position in the sequence.
-    void replaceProxy(ModelElement const& element, std::size_t index) final { m_superset.replaceProxy(element, index); }
+    void replaceProxy(ModelElement const& element, std::size_t index) final;
     void resolveAll() final { m_superset.resolveAll(); }
     void resolveLocal() final { m_superset.resolveLocal(); }
 
@@ -50,6 +50,9 @@ protected:
     /// `superset` must outlive the view. An empty filter passes everything.
     SubsetCore(Place const& place, meta::Class const& memberClass, SequenceCore& superset, Filter filter);
 
+    /// Also refuses an element that the filter rejects.
+    void checkCanJoin(ModelElement const& element) const final;
+
     static ModelElement const& memberOf(ModelElement const& slot) noexcept { return slot; }
     Position firstPosition() const { return positionFrom(0); }
     Position endPosition() const { return positionFrom(m_superset.size()); }
@@ -58,7 +61,7 @@ protected:
     void addElement(ModelElement const& element);
     void removeElement(ModelElement const& element);
     bool containsElement(ModelElement const& element) const { return findElement(element) != endPosition(); }
-    /// Each member leaves in a change of its own.
+    /// The members leave the sequence in one change, which is linear in its length.
     void eraseRange(Position first, Position last);
 
 private:

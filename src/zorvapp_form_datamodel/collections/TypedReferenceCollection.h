@@ -28,7 +28,8 @@ public:
     void add(T const& element) { this->addElement(element); }
     /// The element is released, not destroyed.
     void remove(T const& element) { this->removeElement(element); }
-    /// False for a proxy, except in a view, which lists those of its class.
+    /// A proxy is contained by a sequence that holds it or the element that it stands for, and by a view that lists it;
+    /// a set or map keeps its proxies apart from its members.
     bool contains(T const& element) const { return this->containsElement(element); }
 
 protected:

@@ -167,7 +167,7 @@ void UnorderedCore<Members>::removeProxy(ModelElement const& proxy) {
 
 template <class Members>
 bool UnorderedCore<Members>::resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target) {
-    if (!canStandIn(target) || !resolveTo(entry->second, target, [&] { return resolveAdd(target); })) return false;
+    if (!resolveTo(entry->second, target, [&] { return resolveAdd(target); })) return false;
     m_contents.edit().proxies.erase(entry);
     return true;
 }
@@ -200,7 +200,8 @@ void UnorderedCore<Members>::resolveLocal() {
 template <class Members>
 void UnorderedCore<Members>::replaceProxy(ModelElement const& element, std::size_t) {
     ModelElement const arriving = element;
-    if (!passesGate(arriving)) return;
+    if (!passesGate(arriving) || arriving->isProxy()) return;
+    if (isComposite()) checkCanJoin(arriving);  // a plain reference may point into another model
     bool const local = !getOwner() || getOwner()->isOfSameModel(*arriving);
     auto const entry = proxies().find(arriving->getPersistentProxyId(local));
     if (entry == proxies().end()) return;
@@ -213,7 +214,8 @@ void UnorderedCore<Members>::replaceProxy(ModelElement const& element, std::size
 template <class Members>
 bool UnorderedCore<Members>::basicContainsProxyTo(ModelElement const& element) {
     for (auto entry = proxies().begin(); entry != proxies().end(); ++entry)
-        if (peekResolveProxy(entry->second) == element && resolveEntry(entry, element)) return true;
+        if (peekResolveProxy(entry->second) == element && canStandIn(element) && resolveEntry(entry, element))
+            return true;
     return false;
 }
 

@@ -87,6 +87,7 @@ private:
 
     ProxyTable const& proxies() const noexcept { return m_contents.items().proxies; }
     void refuseForeignProxy(ModelElement const& element) const;
+    /// Puts a target that may stand in, or that is moved here, in the place of the entry's proxy.
     bool resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target);
 
     /// Resolves each entry whose proxy is `tried` into a target that may stand in and is `accepted`.

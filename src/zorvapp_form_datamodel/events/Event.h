@@ -1,6 +1,8 @@
 #pragma once
 
 #include <tuple>
+#include <typeinfo>
+#include <utility>
 
 #include "zorvapp_form_datamodel/events/EventMember.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/Operation.h"
@@ -25,6 +27,15 @@ public:
         return values;
     }
 
+    /// Delivers at once. `values` were given for `arguments`; when they are in every respect what the arguments convert
+    /// to, the listeners have them as they are, so the caller must leave them alone until this returns.
+    void deliverNow(ModelElement const& owner, std::vector<Value> const& values, Arguments const& arguments) const {
+        if (!mayHaveListeners()) return;
+        if (areConverted(values, arguments, std::index_sequence_for<Args...>())) return deliver(owner, values);
+        auto const convertAll = [&](auto const&... each) { return convertArguments(getOperation(), each...); };
+        deliver(owner, std::apply(convertAll, arguments));
+    }
+
 private:
     template <class T>
     static Value convert(Argument::Impl const& declared, T const& argument) {
@@ -32,6 +43,37 @@ private:
             return Value::of(argument);
         else
             return Value::createValue(declared.getType(), argument);
+    }
+
+    template <std::size_t... I>
+    bool areConverted(std::vector<Value> const& values, Arguments const& arguments, std::index_sequence<I...>) const {
+        return (isConverted(getOperation(), I, values[I], std::get<I>(arguments)) && ...);
+    }
+
+    /// What `convert` stores of an argument.
+    template <class T>
+    using Payload =
+        std::conditional_t<ElementHandle<T>, ModelElement, std::conditional_t<std::is_enum_v<T>, unsigned long, T>>;
+
+    /// Whether `given`, from which the argument at `position` was read, is what `convert` makes of it: of the same
+    /// type and multiplicity, holding the same payload, and saying nothing more.
+    template <class T>
+    static bool isConverted(Operation const& operation, std::size_t position, Value const& given, T const& argument) {
+        using Shape = internal::ShapeOf<T>;
+        bool sameType = false;
+        if constexpr (ElementHandle<T>)
+            sameType = given.type == (argument ? argument->getMetaClass() : T::metaClass());
+        else
+            sameType = given.type == operation->getArguments()[position]->getType();
+        bool const plain = sameType && given.kind == Shape::kind && given.managed == !Shape::isContainer &&
+                           !given.reflective && given.secondType.isEmpty() && given.property.isEmpty();
+        auto const* callbacks = given.callbacks();
+        if (!plain || !callbacks || callbacks->payloadType != typeid(Payload<T>)) return false;
+        auto const& payload = *static_cast<Payload<T> const*>(given.data());
+        if constexpr (std::is_enum_v<T>)
+            return payload == static_cast<unsigned long>(argument);
+        else
+            return payload == argument;
     }
 };
 

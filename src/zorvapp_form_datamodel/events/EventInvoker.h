@@ -21,17 +21,18 @@ public:
         Owner const owner = Owner::cast(element);
         if (values.size() != sizeof...(Args) || !owner) reportException<kz0::messages::InvalidValue>();
         auto arguments = readLastToFirst(values, std::index_sequence_for<Args...>());
-        using Invocation = typename Member::EventDeferredInvocation;
+        Member const& event = (*owner).*m_member;
 
         // A transaction of its own would deliver the event at its commit and do nothing else, so this comes to the same
-        // without one. The handle keeps the model for listeners that drop it, as the transaction would.
+        // without one. The handles keep the model and the owner for listeners that drop them, as the transaction would.
         if (Model const model = owner->getModel(); !model->isInTransaction()) {
             model->refuseIfFrozen();
-            Invocation((*owner).*m_member, std::move(arguments)).invoke();
+            event.deliverNow(owner, values, arguments);
             return boost::none;
         }
         Transaction transaction = owner->beginTransaction();
-        transaction.eventEmitted(std::make_unique<Invocation>((*owner).*m_member, std::move(arguments)));
+        transaction.eventEmitted(
+            std::make_unique<typename Member::EventDeferredInvocation>(event, std::move(arguments)));
         transaction.commit();
         return boost::none;
     }

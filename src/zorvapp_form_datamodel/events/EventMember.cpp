@@ -1,8 +1,6 @@
 #include "zorvapp_form_datamodel/events/EventMember.h"
 
-#include <boost/signals2/dummy_mutex.hpp>
 #include <boost/signals2/signal.hpp>
-#include <boost/signals2/signal_type.hpp>
 
 #include "zorvapp_form_datamodel/platform/framework/ReflectiveHandler.h"
 
@@ -20,10 +18,9 @@ struct Reflectivizer {
 
 }  // namespace
 
-/// Unlocked: the signal is part of its model, which serves one thread at a time, connections included.
-struct EventMember::Signal
-    : boost::signals2::signal_type<void(ModelElement const&, std::vector<Value> const&),
-                                   boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type {};
+/// Its mutex guards the list of listeners, so that a connection may be ended on any thread, even while the model's
+/// thread delivers. The listeners run unlocked.
+struct EventMember::Signal : boost::signals2::signal<void(ModelElement const&, std::vector<Value> const&)> {};
 
 EventMember::EventMember(Operation const& operation, ModelElement::Impl* owner) noexcept
     : AbstractEvent(operation, owner) {}

@@ -66,9 +66,15 @@ public:
 template <class B>
 class AbstractFileSelector::Impl::BuilderBase : public LabeledField::Impl::BuilderBase<B> {
 public:
-    B&& addAllowedFileTypes(util::FileType const& value) { return chain<Own::AllowedFileTypes>(*this, value); }
-    B&& addAllowedFileTypes(std::initializer_list<util::FileType> values) {
+    B& addAllowedFileTypes(util::FileType const& value) & { return chain<Own::AllowedFileTypes>(*this, value); }
+    B addAllowedFileTypes(util::FileType const& value) && {
+        return chain<Own::AllowedFileTypes>(std::move(*this), value);
+    }
+    B& addAllowedFileTypes(std::initializer_list<util::FileType> values) & {
         return chain<Own::AllowedFileTypes>(*this, values);
+    }
+    B addAllowedFileTypes(std::initializer_list<util::FileType> values) && {
+        return chain<Own::AllowedFileTypes>(std::move(*this), values);
     }
     void doAddAllowedFileTypes(util::FileType const& value) { Own::AllowedFileTypes::draft(*this, value); }
     void doAddAllowedFileTypes(std::initializer_list<util::FileType> values) {
@@ -76,19 +82,23 @@ public:
     }
     void doClearAllowedFileTypes() { this->clearDraft(Own::AllowedFileTypes::index); }
 
-    B&& setAllowFolders(bool value) { return chain<Own::AllowFolders>(*this, value); }
+    B& setAllowFolders(bool value) & { return chain<Own::AllowFolders>(*this, value); }
+    B setAllowFolders(bool value) && { return chain<Own::AllowFolders>(std::move(*this), value); }
     void doSetAllowFolders(bool value) { Own::AllowFolders::draft(*this, value); }
     bool getAllowFolders() const { return Own::AllowFolders::drafted(*this); }
 
-    B&& setAllowMultiSelect(bool value) { return chain<Own::AllowMultiSelect>(*this, value); }
+    B& setAllowMultiSelect(bool value) & { return chain<Own::AllowMultiSelect>(*this, value); }
+    B setAllowMultiSelect(bool value) && { return chain<Own::AllowMultiSelect>(std::move(*this), value); }
     void doSetAllowMultiSelect(bool value) { Own::AllowMultiSelect::draft(*this, value); }
     bool getAllowMultiSelect() const { return Own::AllowMultiSelect::drafted(*this); }
 
-    B&& setInitialDir(std::u16string const& value) { return chain<Own::InitialDir>(*this, value); }
+    B& setInitialDir(std::u16string const& value) & { return chain<Own::InitialDir>(*this, value); }
+    B setInitialDir(std::u16string const& value) && { return chain<Own::InitialDir>(std::move(*this), value); }
     void doSetInitialDir(std::u16string const& value) { Own::InitialDir::draft(*this, value); }
     std::u16string getInitialDir() const { return Own::InitialDir::drafted(*this); }
 
-    B&& setWidth(FieldWidth value) { return chain<Own::Width>(*this, value); }
+    B& setWidth(FieldWidth value) & { return chain<Own::Width>(*this, value); }
+    B setWidth(FieldWidth value) && { return chain<Own::Width>(std::move(*this), value); }
     void doSetWidth(FieldWidth value) { Own::Width::draft(*this, value); }
     FieldWidth getWidth() const { return Own::Width::drafted(*this); }
 };

@@ -48,11 +48,13 @@ public:
 template <class B>
 class Button::Impl::BuilderBase : public Widget::Impl::BuilderBase<B> {
 public:
-    B&& setText(std::u16string const& value) { return chain<Own::Text>(*this, value); }
+    B& setText(std::u16string const& value) & { return chain<Own::Text>(*this, value); }
+    B setText(std::u16string const& value) && { return chain<Own::Text>(std::move(*this), value); }
     void doSetText(std::u16string const& value) { Own::Text::draft(*this, value); }
     std::u16string getText() const { return Own::Text::drafted(*this); }
 
-    B&& setDescription(std::u16string const& value) { return chain<Own::Description>(*this, value); }
+    B& setDescription(std::u16string const& value) & { return chain<Own::Description>(*this, value); }
+    B setDescription(std::u16string const& value) && { return chain<Own::Description>(std::move(*this), value); }
     void doSetDescription(std::u16string const& value) { Own::Description::draft(*this, value); }
     std::u16string getDescription() const { return Own::Description::drafted(*this); }
 };

@@ -52,11 +52,13 @@ public:
 template <class B>
 class Checkbox::Impl::BuilderBase : public Field::Impl::BuilderBase<B> {
 public:
-    B&& setText(ChildBuilder<PlainText> child) { return chain<Own::Text>(*this, std::move(child)); }
+    B& setText(ChildBuilder<PlainText> child) & { return chain<Own::Text>(*this, std::move(child)); }
+    B setText(ChildBuilder<PlainText> child) && { return chain<Own::Text>(std::move(*this), std::move(child)); }
     void doSetText(ChildBuilder<PlainText> child) { Own::Text::draft(*this, std::move(child)); }
     PlainText getText() const { return Own::Text::drafted(*this); }
 
-    B&& setValue(bool value) { return chain<Own::Value>(*this, value); }
+    B& setValue(bool value) & { return chain<Own::Value>(*this, value); }
+    B setValue(bool value) && { return chain<Own::Value>(std::move(*this), value); }
     void doSetValue(bool value) { Own::Value::draft(*this, value); }
     bool getValue() const { return Own::Value::drafted(*this); }
 };

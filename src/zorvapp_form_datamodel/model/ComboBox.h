@@ -55,12 +55,14 @@ public:
 template <class B>
 class ComboBox::Impl::BuilderBase : public LabeledField::Impl::BuilderBase<B> {
 public:
-    B&& addItems(ChildBuilder<Item> child) { return chain<Own::Items>(*this, std::move(child)); }
+    B& addItems(ChildBuilder<Item> child) & { return chain<Own::Items>(*this, std::move(child)); }
+    B addItems(ChildBuilder<Item> child) && { return chain<Own::Items>(std::move(*this), std::move(child)); }
     void doAddItems(ChildBuilder<Item> child) { Own::Items::draft(*this, std::move(child)); }
     void doClearItems() { this->clearDraft(Own::Items::index); }
 
     /// The item must exist already: a builder cannot select one of those that it will create.
-    B&& setSelected(Item const& item) { return chain<Own::Selected>(*this, item); }
+    B& setSelected(Item const& item) & { return chain<Own::Selected>(*this, item); }
+    B setSelected(Item const& item) && { return chain<Own::Selected>(std::move(*this), item); }
     void doSetSelected(Item const& item) { Own::Selected::draft(*this, item); }
 };
 

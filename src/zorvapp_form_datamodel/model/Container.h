@@ -43,7 +43,8 @@ public:
 template <class B>
 class Container::Impl::BuilderBase : public Widget::Impl::BuilderBase<B> {
 public:
-    B&& addChildren(ChildBuilder<Widget> child) { return chain<Own::Children>(*this, std::move(child)); }
+    B& addChildren(ChildBuilder<Widget> child) & { return chain<Own::Children>(*this, std::move(child)); }
+    B addChildren(ChildBuilder<Widget> child) && { return chain<Own::Children>(std::move(*this), std::move(child)); }
     void doAddChildren(ChildBuilder<Widget> child) { Own::Children::draft(*this, std::move(child)); }
     void doClearChildren() { this->clearDraft(Own::Children::index); }
 };

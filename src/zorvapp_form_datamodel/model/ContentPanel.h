@@ -47,11 +47,13 @@ public:
 template <class B>
 class ContentPanel::Impl::BuilderBase : public Container::Impl::BuilderBase<B> {
 public:
-    B&& setDijitModule(std::u16string const& value) { return chain<Own::DijitModule>(*this, value); }
+    B& setDijitModule(std::u16string const& value) & { return chain<Own::DijitModule>(*this, value); }
+    B setDijitModule(std::u16string const& value) && { return chain<Own::DijitModule>(std::move(*this), value); }
     void doSetDijitModule(std::u16string const& value) { Own::DijitModule::draft(*this, value); }
     std::u16string getDijitModule() const { return Own::DijitModule::drafted(*this); }
 
-    B&& setHtml(std::u16string const& value) { return chain<Own::Html>(*this, value); }
+    B& setHtml(std::u16string const& value) & { return chain<Own::Html>(*this, value); }
+    B setHtml(std::u16string const& value) && { return chain<Own::Html>(std::move(*this), value); }
     void doSetHtml(std::u16string const& value) { Own::Html::draft(*this, value); }
     std::u16string getHtml() const { return Own::Html::drafted(*this); }
 };

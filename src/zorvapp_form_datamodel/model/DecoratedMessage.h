@@ -54,15 +54,18 @@ public:
 template <class B>
 class DecoratedMessage::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& setMessage(UiMessage const& value) { return chain<Own::Message>(*this, value); }
+    B& setMessage(UiMessage const& value) & { return chain<Own::Message>(*this, value); }
+    B setMessage(UiMessage const& value) && { return chain<Own::Message>(std::move(*this), value); }
     void doSetMessage(UiMessage const& value) { Own::Message::draft(*this, value); }
     UiMessage getMessage() const { return Own::Message::drafted(*this); }
 
-    B&& setHelp(boost::optional<util::DocRef> const& value) { return chain<Own::Help>(*this, value); }
+    B& setHelp(boost::optional<util::DocRef> const& value) & { return chain<Own::Help>(*this, value); }
+    B setHelp(boost::optional<util::DocRef> const& value) && { return chain<Own::Help>(std::move(*this), value); }
     void doSetHelp(boost::optional<util::DocRef> const& value) { Own::Help::draft(*this, value); }
     boost::optional<util::DocRef> getHelp() const { return Own::Help::drafted(*this); }
 
-    B&& setSticky(bool value) { return chain<Own::Sticky>(*this, value); }
+    B& setSticky(bool value) & { return chain<Own::Sticky>(*this, value); }
+    B setSticky(bool value) && { return chain<Own::Sticky>(std::move(*this), value); }
     void doSetSticky(bool value) { Own::Sticky::draft(*this, value); }
     bool getSticky() const { return Own::Sticky::drafted(*this); }
 };

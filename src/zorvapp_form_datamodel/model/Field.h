@@ -96,39 +96,54 @@ public:
 template <class B>
 class Field::Impl::BuilderBase : public Container::Impl::BuilderBase<B> {
 public:
-    B&& setDescription(ChildBuilder<Text> child) { return chain<Own::Description>(*this, std::move(child)); }
+    B& setDescription(ChildBuilder<Text> child) & { return chain<Own::Description>(*this, std::move(child)); }
+    B setDescription(ChildBuilder<Text> child) && {
+        return chain<Own::Description>(std::move(*this), std::move(child));
+    }
     void doSetDescription(ChildBuilder<Text> child) { Own::Description::draft(*this, std::move(child)); }
     Text getDescription() const { return Own::Description::drafted(*this); }
 
-    B&& setMessage(boost::optional<UiMessage> const& value) { return chain<Own::Message>(*this, value); }
+    B& setMessage(boost::optional<UiMessage> const& value) & { return chain<Own::Message>(*this, value); }
+    B setMessage(boost::optional<UiMessage> const& value) && { return chain<Own::Message>(std::move(*this), value); }
     void doSetMessage(boost::optional<UiMessage> const& value) { Own::Message::draft(*this, value); }
     boost::optional<UiMessage> getMessage() const { return Own::Message::drafted(*this); }
 
-    B&& setInlineMessage(boost::optional<UiMessage> const& value) { return chain<Own::InlineMessage>(*this, value); }
+    B& setInlineMessage(boost::optional<UiMessage> const& value) & { return chain<Own::InlineMessage>(*this, value); }
+    B setInlineMessage(boost::optional<UiMessage> const& value) && {
+        return chain<Own::InlineMessage>(std::move(*this), value);
+    }
     void doSetInlineMessage(boost::optional<UiMessage> const& value) { Own::InlineMessage::draft(*this, value); }
     boost::optional<UiMessage> getInlineMessage() const { return Own::InlineMessage::drafted(*this); }
 
-    B&& setEditing(bool value) { return chain<Own::Editing>(*this, value); }
+    B& setEditing(bool value) & { return chain<Own::Editing>(*this, value); }
+    B setEditing(bool value) && { return chain<Own::Editing>(std::move(*this), value); }
     void doSetEditing(bool value) { Own::Editing::draft(*this, value); }
     bool getEditing() const { return Own::Editing::drafted(*this); }
 
-    B&& setBusy(bool value) { return chain<Own::Busy>(*this, value); }
+    B& setBusy(bool value) & { return chain<Own::Busy>(*this, value); }
+    B setBusy(bool value) && { return chain<Own::Busy>(std::move(*this), value); }
     void doSetBusy(bool value) { Own::Busy::draft(*this, value); }
     bool getBusy() const { return Own::Busy::drafted(*this); }
 
-    B&& setValidationEnabled(bool value) { return chain<Own::ValidationEnabled>(*this, value); }
+    B& setValidationEnabled(bool value) & { return chain<Own::ValidationEnabled>(*this, value); }
+    B setValidationEnabled(bool value) && { return chain<Own::ValidationEnabled>(std::move(*this), value); }
     void doSetValidationEnabled(bool value) { Own::ValidationEnabled::draft(*this, value); }
     bool getValidationEnabled() const { return Own::ValidationEnabled::drafted(*this); }
 
-    B&& setValidateOnCommit(bool value) { return chain<Own::ValidateOnCommit>(*this, value); }
+    B& setValidateOnCommit(bool value) & { return chain<Own::ValidateOnCommit>(*this, value); }
+    B setValidateOnCommit(bool value) && { return chain<Own::ValidateOnCommit>(std::move(*this), value); }
     void doSetValidateOnCommit(bool value) { Own::ValidateOnCommit::draft(*this, value); }
     bool getValidateOnCommit() const { return Own::ValidateOnCommit::drafted(*this); }
 
-    B&& setModified(bool value) { return chain<Own::Modified>(*this, value); }
+    B& setModified(bool value) & { return chain<Own::Modified>(*this, value); }
+    B setModified(bool value) && { return chain<Own::Modified>(std::move(*this), value); }
     void doSetModified(bool value) { Own::Modified::draft(*this, value); }
     bool getModified() const { return Own::Modified::drafted(*this); }
 
-    B&& setAccessoryPosition(AccessoryPosition value) { return chain<Own::AccessoryPosition>(*this, value); }
+    B& setAccessoryPosition(AccessoryPosition value) & { return chain<Own::AccessoryPosition>(*this, value); }
+    B setAccessoryPosition(AccessoryPosition value) && {
+        return chain<Own::AccessoryPosition>(std::move(*this), value);
+    }
     void doSetAccessoryPosition(AccessoryPosition value) { Own::AccessoryPosition::draft(*this, value); }
     AccessoryPosition getAccessoryPosition() const { return Own::AccessoryPosition::drafted(*this); }
 };

@@ -41,7 +41,8 @@ public:
 template <class B>
 class FileSelector::Impl::BuilderBase : public AbstractFileSelector::Impl::BuilderBase<B> {
 public:
-    B&& setValue(std::u16string const& value) { return chain<Own::Value>(*this, value); }
+    B& setValue(std::u16string const& value) & { return chain<Own::Value>(*this, value); }
+    B setValue(std::u16string const& value) && { return chain<Own::Value>(std::move(*this), value); }
     void doSetValue(std::u16string const& value) { Own::Value::draft(*this, value); }
     std::u16string getValue() const { return Own::Value::drafted(*this); }
 };

@@ -57,11 +57,13 @@ public:
 template <class B>
 class Form::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& addPanels(ChildBuilder<FormPanel> child) { return chain<Own::Panels>(*this, std::move(child)); }
+    B& addPanels(ChildBuilder<FormPanel> child) & { return chain<Own::Panels>(*this, std::move(child)); }
+    B addPanels(ChildBuilder<FormPanel> child) && { return chain<Own::Panels>(std::move(*this), std::move(child)); }
     void doAddPanels(ChildBuilder<FormPanel> child) { Own::Panels::draft(*this, std::move(child)); }
     void doClearPanels() { this->clearDraft(Own::Panels::index); }
 
-    B&& setBusy(bool value) { return chain<Own::Busy>(*this, value); }
+    B& setBusy(bool value) & { return chain<Own::Busy>(*this, value); }
+    B setBusy(bool value) && { return chain<Own::Busy>(std::move(*this), value); }
     void doSetBusy(bool value) { Own::Busy::draft(*this, value); }
     bool getBusy() const { return Own::Busy::drafted(*this); }
 };

@@ -66,19 +66,23 @@ public:
 template <class B>
 class FormPanel::Impl::BuilderBase : public Panel::Impl::BuilderBase<B> {
 public:
-    B&& setName(ChildBuilder<PlainText> child) { return chain<Own::Name>(*this, std::move(child)); }
+    B& setName(ChildBuilder<PlainText> child) & { return chain<Own::Name>(*this, std::move(child)); }
+    B setName(ChildBuilder<PlainText> child) && { return chain<Own::Name>(std::move(*this), std::move(child)); }
     void doSetName(ChildBuilder<PlainText> child) { Own::Name::draft(*this, std::move(child)); }
     PlainText getName() const { return Own::Name::drafted(*this); }
 
-    B&& setIcon(Icon const& value) { return chain<Own::Icon>(*this, value); }
+    B& setIcon(Icon const& value) & { return chain<Own::Icon>(*this, value); }
+    B setIcon(Icon const& value) && { return chain<Own::Icon>(std::move(*this), value); }
     void doSetIcon(Icon const& value) { Own::Icon::draft(*this, value); }
     Icon getIcon() const { return Own::Icon::drafted(*this); }
 
-    B&& setShowHeader(bool value) { return chain<Own::ShowHeader>(*this, value); }
+    B& setShowHeader(bool value) & { return chain<Own::ShowHeader>(*this, value); }
+    B setShowHeader(bool value) && { return chain<Own::ShowHeader>(std::move(*this), value); }
     void doSetShowHeader(bool value) { Own::ShowHeader::draft(*this, value); }
     bool getShowHeader() const { return Own::ShowHeader::drafted(*this); }
 
-    B&& setHeaderLevel(HeadingLevel value) { return chain<Own::HeaderLevel>(*this, value); }
+    B& setHeaderLevel(HeadingLevel value) & { return chain<Own::HeaderLevel>(*this, value); }
+    B setHeaderLevel(HeadingLevel value) && { return chain<Own::HeaderLevel>(std::move(*this), value); }
     void doSetHeaderLevel(HeadingLevel value) { Own::HeaderLevel::draft(*this, value); }
     HeadingLevel getHeaderLevel() const { return Own::HeaderLevel::drafted(*this); }
 };

@@ -40,7 +40,8 @@ public:
 template <class B>
 class Heading::Impl::BuilderBase : public Label::Impl::BuilderBase<B> {
 public:
-    B&& setLevel(HeadingLevel value) { return chain<Own::Level>(*this, value); }
+    B& setLevel(HeadingLevel value) & { return chain<Own::Level>(*this, value); }
+    B setLevel(HeadingLevel value) && { return chain<Own::Level>(std::move(*this), value); }
     void doSetLevel(HeadingLevel value) { Own::Level::draft(*this, value); }
     HeadingLevel getLevel() const { return Own::Level::drafted(*this); }
 };

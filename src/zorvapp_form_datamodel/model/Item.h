@@ -69,19 +69,25 @@ public:
 template <class B>
 class Item::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& setName(ChildBuilder<PlainText> child) { return chain<Own::Name>(*this, std::move(child)); }
+    B& setName(ChildBuilder<PlainText> child) & { return chain<Own::Name>(*this, std::move(child)); }
+    B setName(ChildBuilder<PlainText> child) && { return chain<Own::Name>(std::move(*this), std::move(child)); }
     void doSetName(ChildBuilder<PlainText> child) { Own::Name::draft(*this, std::move(child)); }
     PlainText getName() const { return Own::Name::drafted(*this); }
 
-    B&& setDescription(ChildBuilder<Text> child) { return chain<Own::Description>(*this, std::move(child)); }
+    B& setDescription(ChildBuilder<Text> child) & { return chain<Own::Description>(*this, std::move(child)); }
+    B setDescription(ChildBuilder<Text> child) && {
+        return chain<Own::Description>(std::move(*this), std::move(child));
+    }
     void doSetDescription(ChildBuilder<Text> child) { Own::Description::draft(*this, std::move(child)); }
     Text getDescription() const { return Own::Description::drafted(*this); }
 
-    B&& setValue(std::u16string const& value) { return chain<Own::Value>(*this, value); }
+    B& setValue(std::u16string const& value) & { return chain<Own::Value>(*this, value); }
+    B setValue(std::u16string const& value) && { return chain<Own::Value>(std::move(*this), value); }
     void doSetValue(std::u16string const& value) { Own::Value::draft(*this, value); }
     std::u16string getValue() const { return Own::Value::drafted(*this); }
 
-    B&& setSelectable(bool value) { return chain<Own::Selectable>(*this, value); }
+    B& setSelectable(bool value) & { return chain<Own::Selectable>(*this, value); }
+    B setSelectable(bool value) && { return chain<Own::Selectable>(std::move(*this), value); }
     void doSetSelectable(bool value) { Own::Selectable::draft(*this, value); }
     bool getSelectable() const { return Own::Selectable::drafted(*this); }
 };

@@ -45,7 +45,8 @@ public:
 template <class B>
 class KeyValuePair::Impl::BuilderBase : public TransportableValue::Impl::BuilderBase<B> {
 public:
-    B&& setKey(std::u16string const& value) { return chain<Own::Key>(*this, value); }
+    B& setKey(std::u16string const& value) & { return chain<Own::Key>(*this, value); }
+    B setKey(std::u16string const& value) && { return chain<Own::Key>(std::move(*this), value); }
     void doSetKey(std::u16string const& value) { Own::Key::draft(*this, value); }
     std::u16string getKey() const { return Own::Key::drafted(*this); }
 };

@@ -52,11 +52,13 @@ public:
 template <class B>
 class Label::Impl::BuilderBase : public Widget::Impl::BuilderBase<B> {
 public:
-    B&& setText(ChildBuilder<PlainText> child) { return chain<Own::Text>(*this, std::move(child)); }
+    B& setText(ChildBuilder<PlainText> child) & { return chain<Own::Text>(*this, std::move(child)); }
+    B setText(ChildBuilder<PlainText> child) && { return chain<Own::Text>(std::move(*this), std::move(child)); }
     void doSetText(ChildBuilder<PlainText> child) { Own::Text::draft(*this, std::move(child)); }
     PlainText getText() const { return Own::Text::drafted(*this); }
 
-    B&& setAlignment(Alignment value) { return chain<Own::Alignment>(*this, value); }
+    B& setAlignment(Alignment value) & { return chain<Own::Alignment>(*this, value); }
+    B setAlignment(Alignment value) && { return chain<Own::Alignment>(std::move(*this), value); }
     void doSetAlignment(Alignment value) { Own::Alignment::draft(*this, value); }
     Alignment getAlignment() const { return Own::Alignment::drafted(*this); }
 };

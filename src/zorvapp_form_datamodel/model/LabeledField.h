@@ -51,11 +51,13 @@ public:
 template <class B>
 class LabeledField::Impl::BuilderBase : public Field::Impl::BuilderBase<B> {
 public:
-    B&& setLabel(ChildBuilder<PlainText> child) { return chain<Own::Label>(*this, std::move(child)); }
+    B& setLabel(ChildBuilder<PlainText> child) & { return chain<Own::Label>(*this, std::move(child)); }
+    B setLabel(ChildBuilder<PlainText> child) && { return chain<Own::Label>(std::move(*this), std::move(child)); }
     void doSetLabel(ChildBuilder<PlainText> child) { Own::Label::draft(*this, std::move(child)); }
     PlainText getLabel() const { return Own::Label::drafted(*this); }
 
-    B&& setShowLabel(bool value) { return chain<Own::ShowLabel>(*this, value); }
+    B& setShowLabel(bool value) & { return chain<Own::ShowLabel>(*this, value); }
+    B setShowLabel(bool value) && { return chain<Own::ShowLabel>(std::move(*this), value); }
     void doSetShowLabel(bool value) { Own::ShowLabel::draft(*this, value); }
     bool getShowLabel() const { return Own::ShowLabel::drafted(*this); }
 };

@@ -39,8 +39,12 @@ public:
 template <class B>
 class MultiFileSelector::Impl::BuilderBase : public AbstractFileSelector::Impl::BuilderBase<B> {
 public:
-    B&& addValues(std::u16string const& value) { return chain<Own::Values>(*this, value); }
-    B&& addValues(std::initializer_list<std::u16string> values) { return chain<Own::Values>(*this, values); }
+    B& addValues(std::u16string const& value) & { return chain<Own::Values>(*this, value); }
+    B addValues(std::u16string const& value) && { return chain<Own::Values>(std::move(*this), value); }
+    B& addValues(std::initializer_list<std::u16string> values) & { return chain<Own::Values>(*this, values); }
+    B addValues(std::initializer_list<std::u16string> values) && {
+        return chain<Own::Values>(std::move(*this), values);
+    }
     void doAddValues(std::u16string const& value) { Own::Values::draft(*this, value); }
     void doAddValues(std::initializer_list<std::u16string> values) { Own::Values::draft(*this, values); }
     void doClearValues() { this->clearDraft(Own::Values::index); }

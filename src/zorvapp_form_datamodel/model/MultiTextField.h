@@ -47,13 +47,18 @@ public:
 template <class B>
 class MultiTextField::Impl::BuilderBase : public LabeledField::Impl::BuilderBase<B> {
 public:
-    B&& addValues(std::u16string const& value) { return chain<Own::Values>(*this, value); }
-    B&& addValues(std::initializer_list<std::u16string> values) { return chain<Own::Values>(*this, values); }
+    B& addValues(std::u16string const& value) & { return chain<Own::Values>(*this, value); }
+    B addValues(std::u16string const& value) && { return chain<Own::Values>(std::move(*this), value); }
+    B& addValues(std::initializer_list<std::u16string> values) & { return chain<Own::Values>(*this, values); }
+    B addValues(std::initializer_list<std::u16string> values) && {
+        return chain<Own::Values>(std::move(*this), values);
+    }
     void doAddValues(std::u16string const& value) { Own::Values::draft(*this, value); }
     void doAddValues(std::initializer_list<std::u16string> values) { Own::Values::draft(*this, values); }
     void doClearValues() { this->clearDraft(Own::Values::index); }
 
-    B&& setWidth(FieldWidth value) { return chain<Own::Width>(*this, value); }
+    B& setWidth(FieldWidth value) & { return chain<Own::Width>(*this, value); }
+    B setWidth(FieldWidth value) && { return chain<Own::Width>(std::move(*this), value); }
     void doSetWidth(FieldWidth value) { Own::Width::draft(*this, value); }
     FieldWidth getWidth() const { return Own::Width::drafted(*this); }
 };

@@ -52,15 +52,18 @@ public:
 template <class B>
 class Panel::Impl::BuilderBase : public Container::Impl::BuilderBase<B> {
 public:
-    B&& setFieldLabelPosition(LabelPosition value) { return chain<Own::FieldLabelPosition>(*this, value); }
+    B& setFieldLabelPosition(LabelPosition value) & { return chain<Own::FieldLabelPosition>(*this, value); }
+    B setFieldLabelPosition(LabelPosition value) && { return chain<Own::FieldLabelPosition>(std::move(*this), value); }
     void doSetFieldLabelPosition(LabelPosition value) { Own::FieldLabelPosition::draft(*this, value); }
     LabelPosition getFieldLabelPosition() const { return Own::FieldLabelPosition::drafted(*this); }
 
-    B&& setFieldLabelAlignment(Alignment value) { return chain<Own::FieldLabelAlignment>(*this, value); }
+    B& setFieldLabelAlignment(Alignment value) & { return chain<Own::FieldLabelAlignment>(*this, value); }
+    B setFieldLabelAlignment(Alignment value) && { return chain<Own::FieldLabelAlignment>(std::move(*this), value); }
     void doSetFieldLabelAlignment(Alignment value) { Own::FieldLabelAlignment::draft(*this, value); }
     Alignment getFieldLabelAlignment() const { return Own::FieldLabelAlignment::drafted(*this); }
 
-    B&& setIndent(bool value) { return chain<Own::Indent>(*this, value); }
+    B& setIndent(bool value) & { return chain<Own::Indent>(*this, value); }
+    B setIndent(bool value) && { return chain<Own::Indent>(std::move(*this), value); }
     void doSetIndent(bool value) { Own::Indent::draft(*this, value); }
     bool getIndent() const { return Own::Indent::drafted(*this); }
 };

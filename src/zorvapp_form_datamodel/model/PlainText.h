@@ -48,12 +48,17 @@ public:
 template <class B>
 class PlainText::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& setContent(std::u16string const& value) { return chain<Own::Content>(*this, value); }
+    B& setContent(std::u16string const& value) & { return chain<Own::Content>(*this, value); }
+    B setContent(std::u16string const& value) && { return chain<Own::Content>(std::move(*this), value); }
     void doSetContent(std::u16string const& value) { Own::Content::draft(*this, value); }
     std::u16string getContent() const { return Own::Content::drafted(*this); }
 
-    B&& addHighlights(util::Range const& value) { return chain<Own::Highlights>(*this, value); }
-    B&& addHighlights(std::initializer_list<util::Range> values) { return chain<Own::Highlights>(*this, values); }
+    B& addHighlights(util::Range const& value) & { return chain<Own::Highlights>(*this, value); }
+    B addHighlights(util::Range const& value) && { return chain<Own::Highlights>(std::move(*this), value); }
+    B& addHighlights(std::initializer_list<util::Range> values) & { return chain<Own::Highlights>(*this, values); }
+    B addHighlights(std::initializer_list<util::Range> values) && {
+        return chain<Own::Highlights>(std::move(*this), values);
+    }
     void doAddHighlights(util::Range const& value) { Own::Highlights::draft(*this, value); }
     void doAddHighlights(std::initializer_list<util::Range> values) { Own::Highlights::draft(*this, values); }
     void doClearHighlights() { this->clearDraft(Own::Highlights::index); }

@@ -46,11 +46,13 @@ public:
 template <class B>
 class ResultHolder::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& setPassed(boost::optional<bool> const& value) { return chain<Own::Passed>(*this, value); }
+    B& setPassed(boost::optional<bool> const& value) & { return chain<Own::Passed>(*this, value); }
+    B setPassed(boost::optional<bool> const& value) && { return chain<Own::Passed>(std::move(*this), value); }
     void doSetPassed(boost::optional<bool> const& value) { Own::Passed::draft(*this, value); }
     boost::optional<bool> getPassed() const { return Own::Passed::drafted(*this); }
 
-    B&& setMessage(boost::optional<UiMessage> const& value) { return chain<Own::Message>(*this, value); }
+    B& setMessage(boost::optional<UiMessage> const& value) & { return chain<Own::Message>(*this, value); }
+    B setMessage(boost::optional<UiMessage> const& value) && { return chain<Own::Message>(std::move(*this), value); }
     void doSetMessage(boost::optional<UiMessage> const& value) { Own::Message::draft(*this, value); }
     boost::optional<UiMessage> getMessage() const { return Own::Message::drafted(*this); }
 };

@@ -71,31 +71,42 @@ public:
 template <class B>
 class Spinner::Impl::BuilderBase : public LabeledField::Impl::BuilderBase<B> {
 public:
-    B&& setValue(double value) { return chain<Own::Value>(*this, value); }
+    B& setValue(double value) & { return chain<Own::Value>(*this, value); }
+    B setValue(double value) && { return chain<Own::Value>(std::move(*this), value); }
     void doSetValue(double value) { Own::Value::draft(*this, value); }
     double getValue() const { return Own::Value::drafted(*this); }
 
-    B&& setMin(boost::optional<double> const& value) { return chain<Own::Min>(*this, value); }
+    B& setMin(boost::optional<double> const& value) & { return chain<Own::Min>(*this, value); }
+    B setMin(boost::optional<double> const& value) && { return chain<Own::Min>(std::move(*this), value); }
     void doSetMin(boost::optional<double> const& value) { Own::Min::draft(*this, value); }
     boost::optional<double> getMin() const { return Own::Min::drafted(*this); }
 
-    B&& setIncludeMin(bool value) { return chain<Own::IncludeMin>(*this, value); }
+    B& setIncludeMin(bool value) & { return chain<Own::IncludeMin>(*this, value); }
+    B setIncludeMin(bool value) && { return chain<Own::IncludeMin>(std::move(*this), value); }
     void doSetIncludeMin(bool value) { Own::IncludeMin::draft(*this, value); }
     bool getIncludeMin() const { return Own::IncludeMin::drafted(*this); }
 
-    B&& setMax(boost::optional<double> const& value) { return chain<Own::Max>(*this, value); }
+    B& setMax(boost::optional<double> const& value) & { return chain<Own::Max>(*this, value); }
+    B setMax(boost::optional<double> const& value) && { return chain<Own::Max>(std::move(*this), value); }
     void doSetMax(boost::optional<double> const& value) { Own::Max::draft(*this, value); }
     boost::optional<double> getMax() const { return Own::Max::drafted(*this); }
 
-    B&& setIncludeMax(bool value) { return chain<Own::IncludeMax>(*this, value); }
+    B& setIncludeMax(bool value) & { return chain<Own::IncludeMax>(*this, value); }
+    B setIncludeMax(bool value) && { return chain<Own::IncludeMax>(std::move(*this), value); }
     void doSetIncludeMax(bool value) { Own::IncludeMax::draft(*this, value); }
     bool getIncludeMax() const { return Own::IncludeMax::drafted(*this); }
 
-    B&& setStepSize(double value) { return chain<Own::StepSize>(*this, value); }
+    B& setStepSize(double value) & { return chain<Own::StepSize>(*this, value); }
+    B setStepSize(double value) && { return chain<Own::StepSize>(std::move(*this), value); }
     void doSetStepSize(double value) { Own::StepSize::draft(*this, value); }
     double getStepSize() const { return Own::StepSize::drafted(*this); }
 
-    B&& setNumberFormat(boost::optional<std::u16string> const& value) { return chain<Own::NumberFormat>(*this, value); }
+    B& setNumberFormat(boost::optional<std::u16string> const& value) & {
+        return chain<Own::NumberFormat>(*this, value);
+    }
+    B setNumberFormat(boost::optional<std::u16string> const& value) && {
+        return chain<Own::NumberFormat>(std::move(*this), value);
+    }
     void doSetNumberFormat(boost::optional<std::u16string> const& value) { Own::NumberFormat::draft(*this, value); }
     boost::optional<std::u16string> getNumberFormat() const { return Own::NumberFormat::drafted(*this); }
 };

@@ -53,11 +53,17 @@ public:
 template <class B>
 class Styled::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& addOuterStyles(ChildBuilder<KeyValuePair> child) { return chain<Own::OuterStyles>(*this, std::move(child)); }
+    B& addOuterStyles(ChildBuilder<KeyValuePair> child) & { return chain<Own::OuterStyles>(*this, std::move(child)); }
+    B addOuterStyles(ChildBuilder<KeyValuePair> child) && {
+        return chain<Own::OuterStyles>(std::move(*this), std::move(child));
+    }
     void doAddOuterStyles(ChildBuilder<KeyValuePair> child) { Own::OuterStyles::draft(*this, std::move(child)); }
     void doClearOuterStyles() { this->clearDraft(Own::OuterStyles::index); }
 
-    B&& addInnerStyles(ChildBuilder<KeyValuePair> child) { return chain<Own::InnerStyles>(*this, std::move(child)); }
+    B& addInnerStyles(ChildBuilder<KeyValuePair> child) & { return chain<Own::InnerStyles>(*this, std::move(child)); }
+    B addInnerStyles(ChildBuilder<KeyValuePair> child) && {
+        return chain<Own::InnerStyles>(std::move(*this), std::move(child));
+    }
     void doAddInnerStyles(ChildBuilder<KeyValuePair> child) { Own::InnerStyles::draft(*this, std::move(child)); }
     void doClearInnerStyles() { this->clearDraft(Own::InnerStyles::index); }
 };

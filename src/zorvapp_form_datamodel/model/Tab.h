@@ -40,7 +40,8 @@ public:
 template <class B>
 class Tab::Impl::BuilderBase : public Container::Impl::BuilderBase<B> {
 public:
-    B&& setName(std::u16string const& value) { return chain<Own::Name>(*this, value); }
+    B& setName(std::u16string const& value) & { return chain<Own::Name>(*this, value); }
+    B setName(std::u16string const& value) && { return chain<Own::Name>(std::move(*this), value); }
     void doSetName(std::u16string const& value) { Own::Name::draft(*this, value); }
     std::u16string getName() const { return Own::Name::drafted(*this); }
 };

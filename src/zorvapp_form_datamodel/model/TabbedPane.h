@@ -60,15 +60,20 @@ public:
 template <class B>
 class TabbedPane::Impl::BuilderBase : public Container::Impl::BuilderBase<B> {
 public:
-    B&& setTabPosition(TabPosition value) { return chain<Own::TabPosition>(*this, value); }
+    B& setTabPosition(TabPosition value) & { return chain<Own::TabPosition>(*this, value); }
+    B setTabPosition(TabPosition value) && { return chain<Own::TabPosition>(std::move(*this), value); }
     void doSetTabPosition(TabPosition value) { Own::TabPosition::draft(*this, value); }
     TabPosition getTabPosition() const { return Own::TabPosition::drafted(*this); }
 
-    B&& setSelectedIndex(boost::optional<unsigned> const& value) { return chain<Own::SelectedIndex>(*this, value); }
+    B& setSelectedIndex(boost::optional<unsigned> const& value) & { return chain<Own::SelectedIndex>(*this, value); }
+    B setSelectedIndex(boost::optional<unsigned> const& value) && {
+        return chain<Own::SelectedIndex>(std::move(*this), value);
+    }
     void doSetSelectedIndex(boost::optional<unsigned> const& value) { Own::SelectedIndex::draft(*this, value); }
     boost::optional<unsigned> getSelectedIndex() const { return Own::SelectedIndex::drafted(*this); }
 
-    B&& setResizable(bool value) { return chain<Own::Resizable>(*this, value); }
+    B& setResizable(bool value) & { return chain<Own::Resizable>(*this, value); }
+    B setResizable(bool value) && { return chain<Own::Resizable>(std::move(*this), value); }
     void doSetResizable(bool value) { Own::Resizable::draft(*this, value); }
     bool getResizable() const { return Own::Resizable::drafted(*this); }
 };

@@ -40,7 +40,8 @@ public:
 template <class B>
 class Text::Impl::BuilderBase : public PlainText::Impl::BuilderBase<B> {
 public:
-    B&& setHtml(bool value) { return chain<Own::Html>(*this, value); }
+    B& setHtml(bool value) & { return chain<Own::Html>(*this, value); }
+    B setHtml(bool value) && { return chain<Own::Html>(std::move(*this), value); }
     void doSetHtml(bool value) { Own::Html::draft(*this, value); }
     bool getHtml() const { return Own::Html::drafted(*this); }
 };

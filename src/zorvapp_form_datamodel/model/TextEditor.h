@@ -45,11 +45,13 @@ public:
 template <class B>
 class TextEditor::Impl::BuilderBase : public TextField::Impl::BuilderBase<B> {
 public:
-    B&& setSyntax(Syntax value) { return chain<Own::Syntax>(*this, value); }
+    B& setSyntax(Syntax value) & { return chain<Own::Syntax>(*this, value); }
+    B setSyntax(Syntax value) && { return chain<Own::Syntax>(std::move(*this), value); }
     void doSetSyntax(Syntax value) { Own::Syntax::draft(*this, value); }
     Syntax getSyntax() const { return Own::Syntax::drafted(*this); }
 
-    B&& setResizable(bool value) { return chain<Own::Resizable>(*this, value); }
+    B& setResizable(bool value) & { return chain<Own::Resizable>(*this, value); }
+    B setResizable(bool value) && { return chain<Own::Resizable>(std::move(*this), value); }
     void doSetResizable(bool value) { Own::Resizable::draft(*this, value); }
     bool getResizable() const { return Own::Resizable::drafted(*this); }
 };

@@ -60,23 +60,34 @@ public:
 template <class B>
 class TextField::Impl::BuilderBase : public LabeledField::Impl::BuilderBase<B> {
 public:
-    B&& setValue(std::u16string const& value) { return chain<Own::Value>(*this, value); }
+    B& setValue(std::u16string const& value) & { return chain<Own::Value>(*this, value); }
+    B setValue(std::u16string const& value) && { return chain<Own::Value>(std::move(*this), value); }
     void doSetValue(std::u16string const& value) { Own::Value::draft(*this, value); }
     std::u16string getValue() const { return Own::Value::drafted(*this); }
 
-    B&& setSelectionStart(boost::optional<unsigned> const& value) { return chain<Own::SelectionStart>(*this, value); }
+    B& setSelectionStart(boost::optional<unsigned> const& value) & { return chain<Own::SelectionStart>(*this, value); }
+    B setSelectionStart(boost::optional<unsigned> const& value) && {
+        return chain<Own::SelectionStart>(std::move(*this), value);
+    }
     void doSetSelectionStart(boost::optional<unsigned> const& value) { Own::SelectionStart::draft(*this, value); }
     boost::optional<unsigned> getSelectionStart() const { return Own::SelectionStart::drafted(*this); }
 
-    B&& setSelectionEnd(boost::optional<unsigned> const& value) { return chain<Own::SelectionEnd>(*this, value); }
+    B& setSelectionEnd(boost::optional<unsigned> const& value) & { return chain<Own::SelectionEnd>(*this, value); }
+    B setSelectionEnd(boost::optional<unsigned> const& value) && {
+        return chain<Own::SelectionEnd>(std::move(*this), value);
+    }
     void doSetSelectionEnd(boost::optional<unsigned> const& value) { Own::SelectionEnd::draft(*this, value); }
     boost::optional<unsigned> getSelectionEnd() const { return Own::SelectionEnd::drafted(*this); }
 
-    B&& setCaretIndex(boost::optional<unsigned> const& value) { return chain<Own::CaretIndex>(*this, value); }
+    B& setCaretIndex(boost::optional<unsigned> const& value) & { return chain<Own::CaretIndex>(*this, value); }
+    B setCaretIndex(boost::optional<unsigned> const& value) && {
+        return chain<Own::CaretIndex>(std::move(*this), value);
+    }
     void doSetCaretIndex(boost::optional<unsigned> const& value) { Own::CaretIndex::draft(*this, value); }
     boost::optional<unsigned> getCaretIndex() const { return Own::CaretIndex::drafted(*this); }
 
-    B&& setWidth(FieldWidth value) { return chain<Own::Width>(*this, value); }
+    B& setWidth(FieldWidth value) & { return chain<Own::Width>(*this, value); }
+    B setWidth(FieldWidth value) && { return chain<Own::Width>(std::move(*this), value); }
     void doSetWidth(FieldWidth value) { Own::Width::draft(*this, value); }
     FieldWidth getWidth() const { return Own::Width::drafted(*this); }
 };

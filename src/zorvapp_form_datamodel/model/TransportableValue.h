@@ -76,19 +76,29 @@ public:
 template <class B>
 class TransportableValue::Impl::BuilderBase : public BuilderRoot<B> {
 public:
-    B&& setStringValue(boost::optional<std::u16string> const& value) { return chain<Own::StringValue>(*this, value); }
+    B& setStringValue(boost::optional<std::u16string> const& value) & { return chain<Own::StringValue>(*this, value); }
+    B setStringValue(boost::optional<std::u16string> const& value) && {
+        return chain<Own::StringValue>(std::move(*this), value);
+    }
     void doSetStringValue(boost::optional<std::u16string> const& value) { Own::StringValue::draft(*this, value); }
     boost::optional<std::u16string> getStringValue() const { return Own::StringValue::drafted(*this); }
 
-    B&& setIntValue(boost::optional<int> const& value) { return chain<Own::IntValue>(*this, value); }
+    B& setIntValue(boost::optional<int> const& value) & { return chain<Own::IntValue>(*this, value); }
+    B setIntValue(boost::optional<int> const& value) && { return chain<Own::IntValue>(std::move(*this), value); }
     void doSetIntValue(boost::optional<int> const& value) { Own::IntValue::draft(*this, value); }
     boost::optional<int> getIntValue() const { return Own::IntValue::drafted(*this); }
 
-    B&& setDoubleValue(boost::optional<double> const& value) { return chain<Own::DoubleValue>(*this, value); }
+    B& setDoubleValue(boost::optional<double> const& value) & { return chain<Own::DoubleValue>(*this, value); }
+    B setDoubleValue(boost::optional<double> const& value) && {
+        return chain<Own::DoubleValue>(std::move(*this), value);
+    }
     void doSetDoubleValue(boost::optional<double> const& value) { Own::DoubleValue::draft(*this, value); }
     boost::optional<double> getDoubleValue() const { return Own::DoubleValue::drafted(*this); }
 
-    B&& setBooleanValue(boost::optional<bool> const& value) { return chain<Own::BooleanValue>(*this, value); }
+    B& setBooleanValue(boost::optional<bool> const& value) & { return chain<Own::BooleanValue>(*this, value); }
+    B setBooleanValue(boost::optional<bool> const& value) && {
+        return chain<Own::BooleanValue>(std::move(*this), value);
+    }
     void doSetBooleanValue(boost::optional<bool> const& value) { Own::BooleanValue::draft(*this, value); }
     boost::optional<bool> getBooleanValue() const { return Own::BooleanValue::drafted(*this); }
 };

@@ -93,27 +93,35 @@ public:
 template <class B>
 class Widget::Impl::BuilderBase : public Styled::Impl::BuilderBase<B> {
 public:
-    B&& setEnabled(bool value) { return chain<Own::Enabled>(*this, value); }
+    B& setEnabled(bool value) & { return chain<Own::Enabled>(*this, value); }
+    B setEnabled(bool value) && { return chain<Own::Enabled>(std::move(*this), value); }
     void doSetEnabled(bool value) { Own::Enabled::draft(*this, value); }
     bool getEnabled() const { return Own::Enabled::drafted(*this); }
 
-    B&& setVisible(bool value) { return chain<Own::Visible>(*this, value); }
+    B& setVisible(bool value) & { return chain<Own::Visible>(*this, value); }
+    B setVisible(bool value) && { return chain<Own::Visible>(std::move(*this), value); }
     void doSetVisible(bool value) { Own::Visible::draft(*this, value); }
     bool getVisible() const { return Own::Visible::drafted(*this); }
 
-    B&& setFocused(bool value) { return chain<Own::Focused>(*this, value); }
+    B& setFocused(bool value) & { return chain<Own::Focused>(*this, value); }
+    B setFocused(bool value) && { return chain<Own::Focused>(std::move(*this), value); }
     void doSetFocused(bool value) { Own::Focused::draft(*this, value); }
     bool getFocused() const { return Own::Focused::drafted(*this); }
 
-    B&& setHighlighted(bool value) { return chain<Own::Highlighted>(*this, value); }
+    B& setHighlighted(bool value) & { return chain<Own::Highlighted>(*this, value); }
+    B setHighlighted(bool value) && { return chain<Own::Highlighted>(std::move(*this), value); }
     void doSetHighlighted(bool value) { Own::Highlighted::draft(*this, value); }
     bool getHighlighted() const { return Own::Highlighted::drafted(*this); }
 
-    B&& setWidgetTag(std::u16string const& value) { return chain<Own::WidgetTag>(*this, value); }
+    B& setWidgetTag(std::u16string const& value) & { return chain<Own::WidgetTag>(*this, value); }
+    B setWidgetTag(std::u16string const& value) && { return chain<Own::WidgetTag>(std::move(*this), value); }
     void doSetWidgetTag(std::u16string const& value) { Own::WidgetTag::draft(*this, value); }
     std::u16string getWidgetTag() const { return Own::WidgetTag::drafted(*this); }
 
-    B&& addMetadata(ChildBuilder<KeyValuePair> child) { return chain<Own::Metadata>(*this, std::move(child)); }
+    B& addMetadata(ChildBuilder<KeyValuePair> child) & { return chain<Own::Metadata>(*this, std::move(child)); }
+    B addMetadata(ChildBuilder<KeyValuePair> child) && {
+        return chain<Own::Metadata>(std::move(*this), std::move(child));
+    }
     void doAddMetadata(ChildBuilder<KeyValuePair> child) { Own::Metadata::draft(*this, std::move(child)); }
     void doClearMetadata() { this->clearDraft(Own::Metadata::index); }
 };

@@ -1,6 +1,9 @@
 #include "zorvapp_form_datamodel/model/pattern/BuilderImpl.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
+#include <utility>
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 
@@ -15,7 +18,56 @@ constexpr auto belongsTo(std::size_t index) {
     return [index](auto const& draft) { return draft.index == index; };
 }
 
+/// While a builder is being copied, the copies whose child builders are still to be copied; null otherwise. A copy
+/// that starts meanwhile, of a child, only joins the list, so that copying takes no stack for depth.
+thread_local std::vector<std::pair<BuilderImpl const*, BuilderImpl*>>* childrenToCopy = nullptr;
+
 }  // namespace
+
+// ---- Copying ----
+
+BuilderImpl::BuilderImpl(BuilderImpl const& other) : Builder(other), m_values(other.m_values) {
+    if (childrenToCopy) {
+        childrenToCopy->emplace_back(&other, this);
+        return;
+    }
+    std::vector<std::pair<BuilderImpl const*, BuilderImpl*>> pending{{&other, this}};
+    childrenToCopy = &pending;
+    struct Done {
+        ~Done() { childrenToCopy = nullptr; }
+    } const done;
+    while (!pending.empty()) {
+        auto const [from, to] = pending.back();
+        pending.pop_back();
+        to->m_children.reserve(from->m_children.size());
+        for (auto const& [index, child] : from->m_children) to->m_children.push_back({index, child->clone()});
+    }
+}
+
+/// A child builder, the property of its parent that will take the child, and how many children that property gets: the
+/// first child of each property carries the count, so that the collection can make room before the first arrives.
+struct BuilderImpl::PendingChild {
+    PropertyAccess const* access;
+    Builder* builder;
+    std::size_t reserve;
+};
+
+void BuilderImpl::releaseChildren() noexcept {
+    // Each child builder hands its own children to this one before it goes, and so has none to recurse into. Only when
+    // memory has run out does a child take its children with it.
+    while (!m_children.empty()) {
+        std::unique_ptr<Builder> const child = std::move(m_children.back().content);
+        m_children.pop_back();
+        auto* const nested = dynamic_cast<BuilderImpl*>(child.get());
+        if (!nested) continue;
+        try {
+            m_children.insert(m_children.end(), std::make_move_iterator(nested->m_children.begin()),
+                              std::make_move_iterator(nested->m_children.end()));
+            nested->m_children.clear();
+        } catch (std::bad_alloc const&) {  // nothing has moved
+        }
+    }
+}
 
 // ---- Filling ----
 
@@ -51,7 +103,7 @@ std::ptrdiff_t BuilderImpl::doSetOrAdd(meta::Property const& property, std::uniq
 }
 
 void BuilderImpl::draftValue(std::size_t index, Value value) {
-    clearDraft(index);
+    if (!m_values.empty() || !m_children.empty()) clearDraft(index);  // most setters are a fresh builder's first
     appendValue(index, std::move(value));
 }
 
@@ -68,7 +120,7 @@ void BuilderImpl::appendChild(std::size_t index, std::unique_ptr<Builder> child)
 }
 
 void BuilderImpl::clearDraft(std::size_t index) noexcept {
-    std::erase_if(m_values, belongsTo(index));
+    m_values.erase(std::remove_if(m_values.begin(), m_values.end(), belongsTo(index)), m_values.end());
     std::erase_if(m_children, belongsTo(index));
 }
 
@@ -85,11 +137,13 @@ ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid
         // A failure must doom the run, even if whoever started it catches the exception.
         kz::zero::Transaction transaction = getModel()->beginTransaction();
         ModelElement element = build(deferred, uuid);
+        if (!deferred) cascadeCreation(*element);
         transaction.commit();
         return element;
     }
     Orchestrator run(*this);
     ModelElement element = build(deferred, uuid);
+    if (!deferred) cascadeCreation(*element);
     run.commit();
     return element;
 }
@@ -100,23 +154,59 @@ ModelElement BuilderImpl::build(bool deferred, boost::uuids::uuid const& uuid) {
 
     for (auto const& [index, value] : m_values)
         if (isSet(index)) propertyTable().find(index)->initialize(*element, value);
-    if (!deferred) {
-        element->notifyCreated();
-        cascadeCreation(*element);
-    }
+    if (!deferred) element->notifyCreated();
     return element;
 }
 
-/// Depth first, and the most derived class's children before the inherited ones.
+/// Depth first, and the most derived class's children before the inherited ones. A child goes into its parent once it
+/// has all its own. The walk keeps its stack on the heap, so builders may nest as deep as memory allows.
 void BuilderImpl::cascadeCreation(Element& element) const {
     if (m_children.empty()) return;
+    struct Level {
+        ModelElement element;
+        std::vector<PendingChild> children;
+        std::size_t next = 0;
+
+        void adoptNext(ModelElement const& child) { children[next++].access->adopt(*element, child); }
+    };
+    std::vector<Level> levels;
+    levels.push_back({ModelElement(&element), pendingChildren()});
+
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children.size()) {
+            ModelElement const complete = std::move(level.element);
+            levels.pop_back();
+            if (!levels.empty()) levels.back().adoptNext(complete);
+            continue;
+        }
+
+        auto const [access, child, reserve] = level.children[level.next];
+        if (reserve) access->reserve(*level.element, reserve);
+        getOrchestrator()->addBuilder(*child);
+        auto* const nested = dynamic_cast<BuilderImpl*>(child);
+        if (!nested || getOrchestrator()->getCreatedElement(*child)) {  // a builder of its own kind, or one given twice
+            level.adoptNext(child->create());
+            continue;
+        }
+        ModelElement made = nested->build(false, {});
+        if (nested->m_children.empty())
+            level.adoptNext(made);
+        else
+            levels.push_back({std::move(made), nested->pendingChildren()});
+    }
+}
+
+std::vector<BuilderImpl::PendingChild> BuilderImpl::pendingChildren() const {
+    std::vector<PendingChild> pending;
     propertyTable().forEach([&](PropertyAccess const& access) {
         auto const count = std::ranges::count_if(m_children, belongsTo(access.index));
         if (count == 0 || !isSet(access.index)) return;
-        access.reserve(element, count);
+        auto reserve = static_cast<std::size_t>(count);
         for (auto const& [index, child] : m_children)
-            if (index == access.index) access.adopt(element, createChild(*child));
+            if (index == access.index) pending.push_back({&access, child.get(), std::exchange(reserve, 0)});
     });
+    return pending;
 }
 
 ModelElement BuilderImpl::createDraftedChild(std::size_t index) const {

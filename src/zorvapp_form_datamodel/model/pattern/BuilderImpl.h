@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "zorvapp_form_datamodel/model/pattern/PropertyTable.h"
 #include "zorvapp_form_datamodel/platform/framework/Builder.h"
 
@@ -15,6 +17,16 @@ class BuilderImpl : public ModelElement::Builder {
 public:
     using Builder = ModelElement::Builder;
     using Builder::markSet;
+
+    BuilderImpl() = default;
+    /// Copies the drafts, child builders included, however deep they nest.
+    BuilderImpl(BuilderImpl const& other);
+    BuilderImpl(BuilderImpl&&) noexcept = default;
+    BuilderImpl& operator=(BuilderImpl const&) = delete;
+    BuilderImpl& operator=(BuilderImpl&&) noexcept = default;
+    ~BuilderImpl() override {
+        if (!m_children.empty()) releaseChildren();
+    }
 
     void setOrAdd(meta::Property const& property, Value const& value) final;
     void setOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child) final;
@@ -46,13 +58,20 @@ private:
     std::ptrdiff_t doSetOrAdd(meta::Property const& property, Value const& value);
     std::ptrdiff_t doSetOrAdd(meta::Property const& property, std::unique_ptr<Builder>& child);
 
+    struct PendingChild;
+
+    /// Takes nested child builders apart without recursion, however deep they go.
+    void releaseChildren() noexcept;
+
     ModelElement doCreate(bool deferred, boost::uuids::uuid const& uuid) final;
+    /// The element with its values, reported unless it is deferred; its children are left to `cascadeCreation`.
     ModelElement build(bool deferred, boost::uuids::uuid const& uuid);
     void cascadeCreation(Element& element) const;
+    std::vector<PendingChild> pendingChildren() const;
     ModelElement createChild(Builder& child) const;
 
-    // Each in the order given.
-    std::vector<Draft<Value>> m_values;
+    // Each in the order given. Most builders are given a value or two, which then take no allocation of their own.
+    boost::container::small_vector<Draft<Value>, 2> m_values;
     std::vector<Draft<std::unique_ptr<Builder>>> m_children;
 };
 
@@ -60,13 +79,22 @@ private:
 template <class B>
 class BuilderRoot : public BuilderImpl {};
 
-/// The body of a public builder setter: drafts property `P`, sets its flag, and hands the builder on. It comes back as
-/// an rvalue, so that a chain can end as the argument of another builder's setter.
+/// The body of a public builder setter: drafts property `P`, sets its flag, and hands the builder on.
+///
+/// Each setter comes as a pair, for a named builder (`&`) and for a temporary (`&&`). A named builder is handed on as
+/// itself, so that a chain on it may end as the argument of another builder's setter, which then takes a copy. A
+/// temporary is handed on as a new value moved from it: another builder's setter moves that in, and a reference bound
+/// to the end of the chain keeps it alive.
 template <class P, class B, class T>
-B&& chain(BuilderRoot<B>& builder, T&& value) {
+B& chain(BuilderRoot<B>& builder, T&& value) {
     P::draft(builder, std::forward<T>(value));
     builder.markSet(P::index);
-    return static_cast<B&&>(builder);
+    return static_cast<B&>(builder);
+}
+
+template <class P, class B, class T>
+B chain(BuilderRoot<B>&& builder, T&& value) {
+    return std::move(chain<P>(builder, std::forward<T>(value)));
 }
 
 /// The base of `X::Builder`, for a concrete class `X`.
@@ -80,6 +108,9 @@ public:
     explicit ConcreteBuilder(kz::zero::Model const& model) { this->setModel(model); }
 
     meta::Class const& getMetaClass() const final { return X::metaClass(); }
+    std::unique_ptr<ModelElement::Builder> clone() const final {
+        return std::make_unique<typename X::Builder>(static_cast<typename X::Builder const&>(*this));
+    }
 
     X create(boost::uuids::uuid const& uuid = {}) { return X::uncheckedCast(ModelElement::Builder::create(uuid)); }
 

@@ -34,14 +34,16 @@ private:
     Untyped& m_builder;
 };
 
-/// The same, but owning: how a child builder is handed to its parent builder. A named builder must be moved in.
+/// The same, but owning: how a child builder is handed to its parent builder. A named builder is copied, so that it
+/// can be given again and describes the same element each time; a temporary, or one given by `std::move`, is moved
+/// from.
 template <class X>
 class ChildBuilder {
 public:
     using Untyped = kz::zero::ModelElement::Builder;
 
-    template <BuilderOf<X> B, std::enable_if_t<!std::is_reference_v<B>, int> = 0>
-    ChildBuilder(B&& builder) : m_builder(std::make_unique<B>(std::forward<B>(builder))) {}
+    template <BuilderOf<X> B>
+    ChildBuilder(B&& builder) : m_builder(std::make_unique<std::remove_cvref_t<B>>(std::forward<B>(builder))) {}
 
     /// A builder that is refused stays with the caller.
     template <std::derived_from<Untyped> B>

@@ -5,7 +5,11 @@
 namespace zorvgui::internal::form::model {
 
 ModelElement ContainerEndAccess::containerOf(Element const& child, meta::Property const& end) noexcept {
-    return child.container() && child.containmentFeature() == end->getOpposite() ? child.container() : ModelElement();
+    ModelElement const& container = child.container();
+    // Only a container of the end's class is handed out, whatever record an outside collection may have left.
+    bool const holds = container && child.containmentFeature() == end->getOpposite() &&
+                       container->getMetaClass()->hasProperty(child.containmentFeature());
+    return holds ? container : ModelElement();
 }
 
 void ContainerEndAccess::moveInto(Element& child, meta::Property const& end, ModelElement container) {

@@ -8,7 +8,8 @@ namespace zorvgui::internal::form::model {
 /// The untyped operations of the end of a containment that points from the child to its container.
 class ContainerEndAccess : public SingleElementAccess {
 public:
-    /// Empty when the element is held through another property, or by a container that is no longer valid.
+    /// Empty when the element is held through another property, or by a container that is no longer valid or lacks the
+    /// property.
     static ModelElement containerOf(Element const& child, meta::Property const& end) noexcept;
     static void moveInto(Element& child, meta::Property const& end, ModelElement container);
 

@@ -16,6 +16,8 @@ public:
     virtual ~Builder() = default;
 
     virtual meta::Class const& getMetaClass() const = 0;
+    /// A builder that describes the same element, with copies of the child builders. It takes part in no run.
+    virtual std::unique_ptr<Builder> clone() const = 0;
 
     /// Sets a single-valued property, or appends to a many-valued one. The versions here are the fallbacks: they
     /// refuse, each with the reason that fits.
@@ -36,6 +38,8 @@ public:
 
 protected:
     Builder() = default;
+    /// A copy takes part in no run.
+    Builder(Builder const& other) : m_model(other.m_model), m_setFlags(other.m_setFlags) {}
     Builder(Builder&&) noexcept = default;
     Builder& operator=(Builder&&) noexcept = default;
 

@@ -1,5 +1,7 @@
 // An element from construction to deletion, and what a transaction records of it on the way.
 
+#include <algorithm>
+
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 #include "zorvapp_form_datamodel/platform/framework/AbstractEvent.h"
 #include "zorvapp_form_datamodel/platform/framework/Builder.h"
@@ -45,11 +47,69 @@ void Impl::destroy() {
     transaction.commit();
 }
 
+namespace {
+
+/// One element of a destruction: taken apart first, which finds what it contains, and gone once all that has gone.
+struct DestructionStep {
+    ModelElement element;
+    bool takenApart = false;
+};
+
+/// A destruction of a tree, with its stack on the heap: a tree may be as deep as memory allows.
+struct Destruction {
+    std::vector<DestructionStep> steps;
+    std::size_t found = 0;  ///< the steps beyond this many were found in the element that is being taken apart
+};
+
+/// The destruction that runs on this thread. One that a hook starts meanwhile has a stack of its own.
+thread_local Destruction* runningDestruction = nullptr;
+
+/// True when `child` has joined the walk, to go after what it contains and after its siblings before it. The caller
+/// destroys any other child at once: a leaf, the common case, needs no stack.
+[[gnu::always_inline]] inline bool joinsWalk(Destruction* walk, ModelElement const& child) {
+    if (!walk || (!child->isContainerOfAny() && walk->steps.size() == walk->found)) return false;
+    walk->steps.push_back({child});
+    return true;
+}
+
+}  // namespace
+
 void Impl::destroyWithContents() {
+    if (isContainerOfAny()) return destroyTree();
     aboutToDestroy();
     doDestroy();
     notifyDestroying();
     expire();
+}
+
+/// Each element is taken apart before what it contains, and goes after it, the first child before the next.
+void Impl::destroyTree() {
+    Destruction destruction{{{ModelElement(this)}}};
+    struct Running {
+        Destruction* const outer;
+        ~Running() { runningDestruction = outer; }
+    } const running{std::exchange(runningDestruction, &destruction)};
+
+    std::vector<DestructionStep>& steps = destruction.steps;
+    while (!steps.empty()) {
+        if (std::exchange(steps.back().takenApart, true)) {
+            ModelElement const element = std::move(steps.back().element);
+            steps.pop_back();
+            if (!element->isValid()) continue;  // a hook has destroyed it meanwhile
+            element->notifyDestroying();
+            element->expire();
+            continue;
+        }
+        Impl* const element = steps.back().element.get();  // its step keeps it, wherever the steps move
+        if (!element->isValid()) {
+            steps.pop_back();
+            continue;
+        }
+        destruction.found = steps.size();
+        element->aboutToDestroy();
+        element->doDestroy();
+        std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(destruction.found), steps.end());
+    }
 }
 
 void Impl::doDestroy() {
@@ -57,16 +117,18 @@ void Impl::doDestroy() {
 }
 
 void Impl::destroyRecursively(ModelElement const& child, meta::Property const& property) {
-    if (child && child->isContainedBy(this, property)) child->destroyWithContents();
+    if (child && child->isContainedBy(this, property) && !joinsWalk(runningDestruction, child))
+        child->destroyWithContents();
 }
 
 void Impl::destroyMembers(ReferenceCollection& collection) {
     meta::Property const& property = collection.getCollectionProperty();
+    Destruction* const walk = runningDestruction;
     for (ModelElement const& member : collection.getAllValuesAndProxies()) {
         if (member->isProxy())
             _basicSetUncontained(member.get(), property);
-        else
-            destroyRecursively(member, property);
+        else if (member && member->isContainedBy(this, property) && !joinsWalk(walk, member))
+            member->destroyWithContents();
     }
     collection.unlinkAll();
 }
@@ -85,15 +147,13 @@ void Impl::expire() noexcept {
     }
     setValid(false);
     m_model = nullptr;
-    m_container = {};
-    m_containmentFeature = {};
+    setContainerRecord({}, {});
 }
 
 void Impl::revive(Model::Impl& model, ModelElement oldContainer, meta::Property const& feature) noexcept {
     setValid(true);
     m_model = &model;
-    m_container = std::move(oldContainer);
-    m_containmentFeature = feature;
+    setContainerRecord(std::move(oldContainer), feature);
 }
 
 /// Runs outside any transaction, where emptying a property records nothing and so cannot fail.
@@ -150,10 +210,8 @@ void Impl::copyValue(Storage*, std::size_t) const { reportException<kz0::message
 
 void Impl::copyStateFromStorage(Storage* storage) noexcept {
     storage->restore(*this);
-    if (storage->m_saved & Storage::containerBit) {
-        m_container = std::move(storage->m_oldContainer);
-        m_containmentFeature = storage->m_oldContainmentFeature;
-    }
+    if (storage->m_saved & Storage::containerBit)
+        setContainerRecord(std::move(storage->m_oldContainer), storage->m_oldContainmentFeature);
     if (!m_extras) return;
     for (auto const& attachment : m_extras->attachments)
         if (attachment.saved) attachment.saved->restore();

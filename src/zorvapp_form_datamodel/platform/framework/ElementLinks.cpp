@@ -22,6 +22,7 @@ bool isContainment(meta::Property const& property) noexcept { return property &&
 }  // namespace
 
 bool Impl::isWithin(Impl const& ancestor) const noexcept {
+    if (!ancestor.isContainerOfAny()) return this == &ancestor;  // so adding a leaf costs the same at any depth
     for (Impl const* element = this; element; element = element->basicContainer())
         if (element == &ancestor) return true;
     return false;
@@ -30,8 +31,7 @@ bool Impl::isWithin(Impl const& ancestor) const noexcept {
 void Impl::basicSetContainer(Impl* newContainer, meta::Property const& feature) {
     if (!isValid()) return;
     saveContainer();
-    m_container = ModelElement(newContainer);
-    m_containmentFeature = newContainer ? feature : meta::Property();
+    setContainerRecord(ModelElement(newContainer), newContainer ? feature : meta::Property());
     if (Journal* const open = journal()) open->noteChange();
 }
 
@@ -130,7 +130,10 @@ void Impl::convertToProxy(meta::Property const& property, ProxyId const& id, Mod
 
 bool Impl::canResolveTo(Impl const& target, meta::Property const& property) const noexcept {
     if (!target.isValid() || target.isProxy()) return false;
-    return !isContainment(property) || (isOfSameModel(target) && !isWithin(target));
+    if (!isContainment(property)) return true;
+    // Only an explicit move takes an element from its owner, so a target that another owner holds leaves the proxy.
+    bool const free = target.isTopLevel() || target.isContainedBy(this, property);
+    return free && isOfSameModel(target) && !isWithin(target);
 }
 
 void Impl::prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property) {
@@ -140,17 +143,13 @@ void Impl::prepareResolution(Impl const& proxy, Impl const& target, meta::Proper
 }
 
 void Impl::noteResolved(Impl& proxy, Impl& target, meta::Property const& property) const noexcept {
-    if (isContainment(property) && proxy.isContainedBy(this, property)) {
-        proxy.m_container = {};
-        proxy.m_containmentFeature = {};
-    }
+    if (isContainment(property) && proxy.isContainedBy(this, property)) proxy.setContainerRecord({}, {});
     noteResolved(target, property);
 }
 
 void Impl::noteResolved(Impl& target, meta::Property const& property) const noexcept {
     if (!isContainment(property) || !target.isTopLevel()) return;
-    target.m_container = ModelElement(this);
-    target.m_containmentFeature = property;
+    target.setContainerRecord(ModelElement(this), property);
 }
 
 }  // namespace kz::zero

@@ -65,7 +65,7 @@ void Model::Impl::reportFrozen() { reportException<kz0::messages::InvalidValue>(
 
 Model::Impl::~Impl() {
     Directory::instance().leave(m_serial);
-    m_frozen = true;
+    ++m_freezers;  // nobody holds the model any more, so no thawer lives
     m_elements.forEach([](ModelElement const& element) { element->dropLinks(); });
     m_elements.forEach([](ModelElement const& element) { element->expire(); });
     m_elements.forEach([](ModelElement const& element) { element->dropListeners(); });

@@ -23,11 +23,15 @@ public:
     std::u16string getId() const;
 
     Transaction beginTransaction() { return Transaction(*this); }
+    /// The form that callers written for other frameworks use, where the flag picks one of several kinds of
+    /// transaction. Here there is one kind: every transaction joins the open one or opens one, and is undone in full
+    /// unless the outermost commits. So the flag changes nothing, and both values do what `beginTransaction()` does.
+    Transaction beginTransaction(bool /*kind*/) { return Transaction(*this); }
     bool isInTransaction() const noexcept { return m_journal != nullptr; }
-    /// Raises "InvalidValue" while a `Freezer` holds the model: then no transaction may begin, nor anything that does
-    /// the work of one.
+    /// Raises "InvalidValue" while a `Freezer` holds the model and no `Thawer` lives, and while the model goes: then
+    /// no transaction may begin, nor anything that does the work of one.
     void refuseIfFrozen() const {
-        if (m_frozen) reportFrozen();
+        if (m_freezers > 0 && m_thawers == 0) reportFrozen();
     }
 
     /// The valid element with this UUID, or an empty handle.
@@ -65,7 +69,9 @@ private:
     std::unique_ptr<Journal> m_spareJournal;
     ObserverList m_observers;
     int m_resolutionHolds = 0;
-    bool m_frozen = false;
+    /// Counts rather than flags, so that freezers and thawers may end in any order.
+    int m_freezers = 0;
+    int m_thawers = 0;
 };
 
 /// While one lives, the getters of keyed maps leave the model's proxies unresolved.
@@ -79,29 +85,33 @@ private:
     Model m_model;
 };
 
-/// Makes a model refuse transactions, except while a `Thawer` lives.
+/// Makes a model refuse transactions for as long as it lives, except while a `Thawer` lives. Freezers nest.
 class Model::Freezer {
 public:
+    /// Lets the model take transactions again for as long as it lives, whichever freezers hold the model. Thawers
+    /// nest. It holds the model, so it may outlive its freezer.
     class [[nodiscard]] Thawer {
     public:
         Thawer(Thawer const&) = delete;
-        ~Thawer() { m_frozen = m_wasFrozen; }
+        Thawer& operator=(Thawer const&) = delete;
+        ~Thawer() { --m_model->m_thawers; }
 
     private:
         friend Freezer;
-        explicit Thawer(bool& frozen) : m_frozen(frozen), m_wasFrozen(std::exchange(frozen, false)) {}
+        explicit Thawer(Model model) noexcept : m_model(std::move(model)) { ++m_model->m_thawers; }
 
-        bool& m_frozen;
-        bool m_wasFrozen;
+        Model const m_model;
     };
 
-    explicit Freezer(Model model) : m_model(std::move(model)) { m_model->m_frozen = true; }
+    explicit Freezer(Model model) noexcept : m_model(std::move(model)) { ++m_model->m_freezers; }
+    Freezer(Freezer const&) = delete;
+    Freezer& operator=(Freezer const&) = delete;
+    ~Freezer() { --m_model->m_freezers; }
 
-    /// Thawers nest.
-    Thawer thaw() const { return Thawer(m_model->m_frozen); }
+    Thawer thaw() const { return Thawer(m_model); }
 
 private:
-    Model m_model;
+    Model const m_model;
 };
 
 }  // namespace kz::zero

@@ -57,7 +57,8 @@ public:
     /// stay, and test false. Destroying an invalid element does nothing.
     void destroy();
     virtual void invalidate();
-    /// The steps of `doDestroy`. Both pass over what is invalid already or belongs to another owner.
+    /// The steps of `doDestroy`. Both pass over what is invalid already or belongs to another owner. A child that
+    /// contains something goes later in the same destruction, which keeps its stack on the heap.
     void destroyRecursively(ModelElement const& child, meta::Property const& property);
     /// Empties the collection; its proxies are dropped, not destroyed.
     void destroyMembers(ReferenceCollection& collection);
@@ -87,8 +88,11 @@ public:
     bool isContainedBy(Impl const* owner, meta::Property const& feature) const noexcept {
         return basicContainer() == owner && m_containmentFeature == feature;
     }
-    /// True when `ancestor` is this element or contains it, however deeply.
+    /// True when `ancestor` is this element or contains it, however deeply. It walks up from this element only when
+    /// some element names `ancestor` as its container.
     bool isWithin(Impl const& ancestor) const noexcept;
+    /// True when some element names this one as its container, even one that this element does not list.
+    bool isContainerOfAny() const noexcept { return m_containedCount != 0; }
 
     /// Changes the container record and nothing else.
     void basicSetContainer(Impl* newContainer, meta::Property const& feature);
@@ -142,7 +146,7 @@ public:
     void convertToProxy(meta::Property const& property, ProxyId const& id, ModelElement const& element);
 
     /// Whether `target` may take the place of a proxy in `property`. Containment neither crosses models nor closes a
-    /// circle.
+    /// circle, and never takes a target that another owner, or this one through another property, contains.
     bool canResolveTo(Impl const& target, meta::Property const& property) const noexcept;
     /// Call before it does: this is the step that can fail.
     static void prepareResolution(Impl const& proxy, Impl const& target, meta::Property const& property);
@@ -194,8 +198,16 @@ private:
     /// The open transaction's record of the element ends.
     void endRecording() noexcept;
 
+    /// Every change of the container record passes here, so that each container knows whether it has any.
+    void setContainerRecord(ModelElement container, meta::Property const& feature) noexcept {
+        if (!m_container.isEmpty()) --m_container->m_containedCount;
+        if (!container.isEmpty()) ++container->m_containedCount;
+        m_container = std::move(container);
+        m_containmentFeature = feature;
+    }
     void becomeProxy(ProxyId id);
     void destroyWithContents();
+    void destroyTree();
     void notifyDestroying();
     void expire() noexcept;
     void revive(Model::Impl& model, ModelElement oldContainer, meta::Property const& feature) noexcept;
@@ -207,6 +219,8 @@ private:
     bool m_new : 1 = true;
     bool m_announced : 1 = false;
     bool m_goneForGood : 1 = false;
+    /// How many elements name this one as their container. It fills room that the byte above leaves.
+    std::uint32_t m_containedCount = 0;
     Model::Impl* m_model;  ///< null once the element is invalid
     std::uint64_t m_modelSerial;
     /// Counted, so that it cannot dangle even after the `basic…` operations have left the two ends apart. Destroying

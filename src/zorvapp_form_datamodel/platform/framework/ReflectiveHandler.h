@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
@@ -17,9 +18,13 @@ public:
     virtual void onEvent(ModelElement const& owner, std::vector<Value> const& arguments) = 0;
 };
 
-/// A listener that calls `function` with the arguments of `onEvent`.
+/// A listener that calls `function` with the arguments of `onEvent`. An empty `std::function` or function pointer
+/// gives none, which `connect` refuses: it would throw at every delivery.
 template <class Function>
 std::unique_ptr<ReflectiveHandler> makeHandler(Function function) {
+    if constexpr (std::is_pointer_v<Function> || requires { &Function::target_type; }) {
+        if (!function) return nullptr;
+    }
     class Handler final : public ReflectiveHandler {
     public:
         explicit Handler(Function&& function) : m_function(std::move(function)) {}

@@ -36,7 +36,8 @@ inline std::int32_t firstEnumerator(ryArray const& array, tesk::COSInterned clas
 
 namespace tesk::factory {
 
-/// An empty array is the value 0, whether or not a literal has it.
+/// An empty array is the value 0, whether or not a literal has it. Any other array must hold enumerators of the class:
+/// a row of objects may name the class and hold none.
 template <kz::zero::lq::ModelEnum E>
 struct Converter<E> {
     static constexpr std::string_view typeName() { return kz::zero::ValueTraits<E>::name; }
@@ -46,8 +47,10 @@ struct Converter<E> {
     }
 
     static E fromArray(ryArray const& array) {
-        if (!ryIsEmpty(array) && !ryIsClass(array, typeName())) refuseCast(typeName());
-        return static_cast<E>(kz::zero::lq::firstEnumerator(array, internedTypeName<E>()));
+        if (ryIsEmpty(array)) return E{};
+        auto const values = omGetUnderlyingArray(array, internedTypeName<E>());
+        if (values.empty()) refuseCast(typeName());
+        return static_cast<E>(values.front());
     }
 };
 

@@ -45,6 +45,7 @@ void connect(COSCall& call) {
     auto const* listener =
         static_cast<Listener*>(omGetBoundObject(call.argument(1), makeInternedName(classes::listener)));
     if (!listener) refuseCast(classes::listener);
+    if (!*listener) refuseValue();  // a listener object made by the host holds no function
 
     connection const made = event.connect(
         meta::makeHandler([listener = *listener](ModelElement const& owner, std::vector<Value> const& values) {
@@ -81,6 +82,7 @@ void defineConnection(COSClassDefinition& definition) {
 }  // namespace
 
 ryArray makeListener(Listener const& listener) {
+    if (!listener) refuseValue();
     return basic::BindingRegistry::announceWithoutStoring(&listener, makeInternedName(classes::listener));
 }
 

@@ -1,22 +1,35 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/ObjectArrays.h"
 
+#include "zorvapp_form_datamodel/platform/host/ry/ryErrors.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 
 using tesk::COSClass;
 using tesk::COSInterned;
+using tesk::refuseHandle;
+
+namespace {
+
+/// The first object of a row of objects; null for an empty row and any other array. A program may put a null object
+/// into a row: it stands for nothing.
+tesk::COSInterface const* firstObjectOf(ryArray const& array) {
+    auto const* row = array.as<ryArray::Objects>();
+    if (!row || row->objects.empty()) return nullptr;
+    if (!row->objects.front()) refuseHandle();
+    return row->objects.front().get();
+}
+
+}  // namespace
 
 COSClass const* omGetClass(ryArray const& array) {
-    if (auto const* row = array.as<ryArray::Objects>()) {
-        return row->objects.empty() ? COSClass::getClass(row->className) : &row->objects.front()->getClass();
-    }
+    if (auto const* object = firstObjectOf(array)) return &object->getClass();
+    if (auto const* row = array.as<ryArray::Objects>()) return COSClass::getClass(row->className);
     auto const* row = array.as<ryArray::Enumerators>();
     return row ? COSClass::getClass(row->className) : nullptr;
 }
 
 bool ryIsA(ryArray const& array, COSInterned className) {
-    if (ryIsClass(array, className.view())) return true;
-    auto const* type = omGetClass(array);
-    return type && type->isA(className);
+    auto const* type = omGetClass(array);  // first, so that a null object is refused whatever class the row names
+    return ryIsClass(array, className.view()) || (type && type->isA(className));
 }
 
 tesk::COSInterfacePtr omGetArrayElement(ryArray const& array, std::size_t index) {
@@ -25,11 +38,12 @@ tesk::COSInterfacePtr omGetArrayElement(ryArray const& array, std::size_t index)
 }
 
 void* omGetBoundObject(ryArray const& array, COSInterned className) {
-    auto const object = omGetArrayElement(array, 0);
+    auto const* object = firstObjectOf(array);
     return object ? object->getBoundObject(className) : nullptr;
 }
 
 ryArray omCreateArray(tesk::COSInterfacePtr object) {
+    if (!object) refuseHandle();
     return ryArray(ryArray::Objects{object->getClass().getInternedName(), {object}});
 }
 
