@@ -54,7 +54,77 @@ struct Split {
     }
 };
 
+/// Calls `visit` with each array that `data` holds directly, in a cell or in a struct's field.
+template <class Data, class Visit>
+void forEachNested(Data& data, Visit const& visit) {
+    if (auto* const cells = std::get_if<ryArray::Cells>(&data)) {
+        for (auto& cell : *cells) visit(cell);
+    } else if (auto* const structs = std::get_if<ryArray::Structs>(&data)) {
+        for (auto& fields : *structs)
+            for (auto& field : fields) visit(field.value);
+    }
+}
+
 }  // namespace
+
+// Both walks keep the arrays still to visit on the heap. A copy is made one level at a time: each copied cell or field
+// first holds an empty array, and is filled from its original when its turn comes.
+ryArray::ryArray(ryArray const& other) {
+    std::vector<std::pair<ryArray const*, ryArray*>> pending{{&other, this}};
+    std::vector<ryArray const*> originals;
+    while (!pending.empty()) {
+        auto const [from, to] = pending.back();
+        pending.pop_back();
+        if (auto const* const cells = from->as<Cells>()) {
+            to->m_data.emplace<Cells>(cells->size());
+        } else if (auto const* const structs = from->as<Structs>()) {
+            Structs& copies = to->m_data.emplace<Structs>();
+            copies.reserve(structs->size());
+            for (Struct const& fields : *structs) {
+                Struct& copy = copies.emplace_back();
+                copy.reserve(fields.size());
+                for (Field const& field : fields) copy.push_back({field.name, {}});
+            }
+        } else {
+            to->m_data = from->m_data;
+            continue;
+        }
+
+        originals.clear();
+        forEachNested(from->m_data, [&](ryArray const& nested) { originals.push_back(&nested); });
+        auto original = originals.begin();
+        forEachNested(to->m_data, [&](ryArray& copy) { pending.emplace_back(*original++, &copy); });
+    }
+}
+
+ryArray& ryArray::operator=(ryArray const& other) {
+    if (this != &other) *this = ryArray(other);
+    return *this;
+}
+
+// Every array that this one holds is moved out before it goes, and each of those is emptied of its own in turn, so that
+// no destructor here calls another that has anything to do.
+ryArray::~ryArray() {
+    if (!holdsArrays()) return;
+    std::vector<ryArray> pending;
+    auto const takeNested = [&pending](Data& holder) {
+        forEachNested(holder, [&pending](ryArray& nested) {
+            if (nested.holdsArrays()) pending.push_back(std::move(nested));
+        });
+    };
+    takeNested(m_data);
+    while (!pending.empty()) {
+        ryArray last = std::move(pending.back());
+        pending.pop_back();
+        takeNested(last.m_data);
+    }
+}
+
+bool ryArray::holdsArrays() const noexcept {
+    auto const* const cells = as<Cells>();
+    auto const* const structs = as<Structs>();
+    return (cells && !cells->empty()) || (structs && !structs->empty());
+}
 
 std::size_t numberOfElements(ryArray const& array) {
     return std::visit([](auto const& data) -> std::size_t { return elementsOf(data).size(); }, array.data());

@@ -18,7 +18,8 @@ concept ryNumber =
     std::same_as<T, bool> || std::same_as<T, double> || std::same_as<T, std::int32_t> || std::same_as<T, std::uint32_t>;
 
 /// The one kind of value that scripts know: a row of elements of one class. A copy shares the scripting objects of
-/// the original and nothing else.
+/// the original and nothing else. Cells and structs nest as deep as memory allows: copying and destroying take no
+/// stack in proportion to the depth.
 class ryArray {
 public:
     struct Field;
@@ -43,6 +44,11 @@ public:
 
     /// The empty array of class "double".
     ryArray() = default;
+    ryArray(ryArray const& other);
+    ryArray(ryArray&& other) noexcept = default;
+    ryArray& operator=(ryArray const& other);
+    ryArray& operator=(ryArray&& other) noexcept = default;
+    ~ryArray();
 
     template <class Elements>
         requires(!std::same_as<Elements, ryArray>)
@@ -58,6 +64,9 @@ public:
     Data const& data() const noexcept { return m_data; }
 
 private:
+    /// Whether the array holds a cell or a struct, which may hold arrays in turn.
+    bool holdsArrays() const noexcept;
+
     Data m_data;
 };
 
