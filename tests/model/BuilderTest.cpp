@@ -254,6 +254,28 @@ TEST_F(Builders, NeverCommitAnElementThatFailedHalfway) {
     EXPECT_EQ(model->size(), 0u);
 }
 
+TEST_F(Builders, RefuseTwoPairsOfOneKeyBeforeMakingAnything) {
+    Panel const panel = Panel::Builder(model).addMetadata(entry(u"taken")).create();
+    recorder.take();
+
+    kz::zero::Transaction transaction = model->beginTransaction();
+    Button const kept = make<Button>();
+    EXPECT_RAISES("UniquenessConstraint",
+                  Panel::Builder(model).addMetadata(entry(u"twice")).addMetadata(entry(u"twice")).create());
+    EXPECT_RAISES("UniquenessConstraint",
+                  Panel::Builder(model)
+                      .addChildren(Button::Builder().addMetadata(entry(u"")).addMetadata(KeyValuePair::Builder()))
+                      .create());
+    EXPECT_RAISES("UniquenessConstraint", panel->createIntoMetadata(entry(u"taken")));
+    EXPECT_RAISES("nothing", transaction.commit());
+    EXPECT_TRUE(kept->isValid());
+    EXPECT_EQ(model->size(), 3u);
+    EXPECT_THAT(recorder.take(), ElementsAre("+Button"));
+
+    Panel const two = Panel::Builder(model).addMetadata(entry(u"a")).addMetadata(entry(u"b")).create();
+    EXPECT_EQ(two->getMetadata()->size(), 2u);
+}
+
 TEST_F(Builders, GiveADeferredElementItsValuesButNoContentsAndNoReport) {
     TextField::Builder builder(model);
     builder.setValue(u"kept").setLabel(PlainText::Builder()).addMetadata(entry(u"key"));
@@ -282,7 +304,7 @@ TEST_F(Builders, LeaveNothingBehindWhenCreatingIntoAPropertyIsRefused) {
     destroyed->destroy();
     recorder.take();
 
-    EXPECT_RAISES("UniquenessConstraint", panel->createIntoMetadata(entry(u"taken")));
+    expectHarmlessRefusal("UniquenessConstraint", [&] { panel->createIntoMetadata(entry(u"taken")); });
     expectHarmlessRefusal("CannotModifyProxy", [&] { proxy->createIntoChildren(Button::Builder()); });
     expectHarmlessRefusal("InvalidValue", [&] { destroyed->createIntoChildren(Button::Builder()); });
     EXPECT_EQ(model->size(), 3u);

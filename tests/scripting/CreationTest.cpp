@@ -137,12 +137,19 @@ TEST_F(Creation, ARefusedCreateIntoCreatesNothingAndKeepsTheOldChild) {
     EXPECT_EQ(elementCount(), 3u);
 }
 
-TEST_F(Creation, ARefusedInsertionLeavesTheNewElementInTheModel) {
+TEST_F(Creation, AKeyThatTheMapHoldsIsRefusedBeforeTheNewElementIsMade) {
     Value const button = make("Button");
     Value const pair = button.call("createIntoMetadata");
+
+    kz::zero::Transaction transaction = model.as<kz::zero::Model>()->beginTransaction();
+    Value const kept = make("Label");
     EXPECT_RAISES("UniquenessConstraint", button.call("createIntoMetadata"));
+    EXPECT_RAISES("UniquenessConstraint", button.call("createIntoMetadata", record({{"Key", u""}})));
+    EXPECT_RAISES("nothing", transaction.commit());
+
     EXPECT_TRUE(sameObject(button.get("Metadata").call("getByKey", u""), pair));
     EXPECT_EQ(elementCount(), 3u);
+    EXPECT_FALSE(kept.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "zorvapp_form_datamodel/scripting/CreateInto.h"
 
+#include "zorvapp_form_datamodel/model/pattern/ReflectedElement.h"
 #include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
 #include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/Class.h"
@@ -13,8 +14,12 @@ using namespace kz::zero::lq;
 
 namespace {
 
-/// Reads `()`, `(values)`, `(uuid)` or `(values, uuid)`. Only an element that conforms to `type` is created.
-ModelElement createFrom(std::span<tesk::COSValue const> arguments, Model const& model, meta::Class const& type) {
+/// Reads `()`, `(values)`, `(uuid)` or `(values, uuid)`. Only an element that conforms to `type` is created, and only
+/// once the property of `owner` has let its builder through.
+ModelElement createFrom(std::span<tesk::COSValue const> arguments, ModelElement::Impl const& owner,
+                        meta::Property const& property) {
+    Model const model = owner.getModel();
+    auto const type = meta::Class::cast(property->getType());
     std::unique_ptr<ModelElement::Builder> builder;
     if (!arguments.empty() && ryGetClassID(arguments.front().array()) == ryClassID::Struct) {
         builder = detail::createBuilderFromStruct(arguments.front().array(), model, type);
@@ -24,6 +29,8 @@ ModelElement createFrom(std::span<tesk::COSValue const> arguments, Model const& 
     }
     auto const uuid = arguments.empty() ? generateUuid() : detail::extractUuid(arguments.front().array());
     if (!builder || !uuid || !builder->getMetaClass()->conformsTo(type)) tesk::refuseValue();
+    if (auto const* const reflected = dynamic_cast<ReflectedElement const*>(&owner))
+        reflected->checkNewChild(property, *builder);
 
     ModelElement element = builder->create(*uuid);
     if (element.isEmpty()) tesk::refuseValue();
@@ -50,14 +57,13 @@ void CreateInto::invoke(tesk::COSCall& call) const {
     ModelElement const owner = lookupBoundElement(call.argument(0), meta::Class::cast(m_property->getOwningType()));
     requireValid(owner.get());
 
-    auto const type = meta::Class::cast(m_property->getType());
-    ModelElement const element = createFrom(call.arguments.subspan(1), owner->getModel(), type);
+    ModelElement const element = createFrom(call.arguments.subspan(1), *owner, m_property);
     // An observer has heard of the creation, and may have destroyed either.
     requireValid(owner.get());
     requireValid(element.get());
 
     insert(*owner, m_property, element);
-    call.deliver(tesk::COSValue::owning(toScriptingArray(element, type)));
+    call.deliver(tesk::COSValue::owning(toScriptingArray(element, meta::Class::cast(m_property->getType()))));
 }
 
 }  // namespace zorvgui::internal::form::model::lq

@@ -141,6 +141,7 @@ ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid
         transaction.commit();
         return element;
     }
+    if (!deferred) checkChildren();
     Orchestrator run(*this);
     ModelElement element = build(deferred, uuid);
     if (!deferred) cascadeCreation(*element);
@@ -194,6 +195,30 @@ void BuilderImpl::cascadeCreation(Element& element) const {
             level.adoptNext(made);
         else
             levels.push_back({std::move(made), nested->pendingChildren()});
+    }
+}
+
+void BuilderImpl::checkChildren() const {
+    if (m_children.empty()) return;
+    std::vector<BuilderImpl const*> unchecked{this};
+    std::vector<Builder const*> siblings;
+    while (!unchecked.empty()) {
+        BuilderImpl const& builder = *unchecked.back();
+        unchecked.pop_back();
+        std::vector<PendingChild> const pending = builder.pendingChildren();
+        // The children of one property come together.
+        for (auto first = pending.begin(); first != pending.end();) {
+            auto const last =
+                std::find_if(first, pending.end(), [&](auto const& c) { return c.access != first->access; });
+            siblings.clear();
+            for (auto child = first; child != last; ++child) {
+                siblings.push_back(child->builder);
+                auto const* const nested = dynamic_cast<BuilderImpl const*>(child->builder);
+                if (nested && !nested->m_children.empty()) unchecked.push_back(nested);
+            }
+            first->access->checkNewChildren(nullptr, siblings);
+            first = last;
+        }
     }
 }
 

@@ -64,6 +64,9 @@ private:
     void releaseChildren() noexcept;
 
     ModelElement doCreate(bool deferred, boost::uuids::uuid const& uuid) final;
+    /// Lets each property refuse the children drafted for it, in this builder and in every nested one, before the run
+    /// makes anything.
+    void checkChildren() const;
     /// The element with its values, reported unless it is deferred; its children are left to `cascadeCreation`.
     ModelElement build(bool deferred, boost::uuids::uuid const& uuid);
     void cascadeCreation(Element& element) const;

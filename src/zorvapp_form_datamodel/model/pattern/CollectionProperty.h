@@ -55,6 +55,12 @@ public:
         void reserve([[maybe_unused]] Element& owner, [[maybe_unused]] std::size_t children) const override {
             if constexpr (requires(C & sequence) { sequence.reserve(children); }) collection(owner)->reserve(children);
         }
+
+        void checkNewChildren([[maybe_unused]] Element const* owner,
+                              [[maybe_unused]] std::span<ModelElement::Builder const* const> children) const override {
+            if constexpr (requires { Kind::checkNewChildren(static_cast<C const*>(nullptr), children); })
+                Kind::checkNewChildren(owner ? existing(*owner) : nullptr, children);
+        }
     };
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "zorvapp_form_datamodel/collections/ElementMap.h"
 #include "zorvapp_form_datamodel/collections/ElementSequence.h"
 #include "zorvapp_form_datamodel/collections/SubsettedElementSet.h"
@@ -7,6 +9,7 @@
 #include "zorvapp_form_datamodel/model/pattern/BuilderImpl.h"
 #include "zorvapp_form_datamodel/model/pattern/BuilderWrapper.h"
 #include "zorvapp_form_datamodel/model/pattern/CollectionProperty.h"
+#include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 
 namespace zorvgui::internal::form::model {
 
@@ -50,6 +53,20 @@ struct KeyedMap : ContainedElements<KeyedMap<S, Y>, S, kz::zero::ElementMap<std:
 
     static auto create(CollectionPlace const& place) {
         return std::make_unique<kz::zero::ElementMap<std::u16string, Y>>(place, &Y::Impl::getKey);
+    }
+
+    /// Two builders of one key, or one of a key that `map` (null while it is not made) holds, are
+    /// "UniquenessConstraint". A builder given twice makes one element, and one of its own kind tells no key.
+    static void checkNewChildren(kz::zero::ElementMap<std::u16string, Y> const* map,
+                                 std::span<ModelElement::Builder const* const> children) {
+        std::map<std::u16string, ModelElement::Builder const*> keys;
+        for (ModelElement::Builder const* const child : children) {
+            auto const* const member = dynamic_cast<typename Y::Builder const*>(child);
+            if (!member) continue;
+            auto const [entry, isNew] = keys.try_emplace(member->getKey(), child);
+            if ((!isNew && entry->second != child) || (map && !(*map)[entry->first].isEmpty()))
+                kz::zero::reportException<kz0::messages::UniquenessConstraint>();
+        }
     }
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "zorvapp_form_datamodel/package/MetaPackageZorvapp_form_datamodel.h"
 #include "zorvapp_form_datamodel/package/Tables.h"
 #include "zorvapp_form_datamodel/platform/framework/Storage.h"
@@ -66,6 +69,10 @@ public:
     virtual void reserve(Element& /*owner*/, std::size_t /*children*/) const {}
     /// Puts a new child into the property, with upkeep.
     virtual void adopt(Element& owner, ModelElement const& child) const;
+    /// Refuses, before anything is created, builders of new children that the property could not hold together, or
+    /// beside what `owner` holds; `owner` is null for an element yet to be made.
+    virtual void checkNewChildren(Element const* /*owner*/,
+                                  std::span<ModelElement::Builder const* const> /*children*/) const {}
 
 protected:
     template <Slot S>

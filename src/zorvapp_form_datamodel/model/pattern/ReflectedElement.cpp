@@ -95,12 +95,20 @@ void ReflectedElement::invalidate() {
 ModelElement ReflectedElement::createInto(std::size_t index, ModelElement::Builder& builder,
                                           boost::uuids::uuid const& uuid) {
     refuseProxy();
+    checkNewChild(accessTo(index).property(), builder);
     kz::zero::Transaction transaction = beginTransaction();
     builder.setModel(getModel());
     ModelElement child = builder.create(uuid);
     accessTo(index).adopt(*this, child);
     transaction.commit();
     return child;
+}
+
+void ReflectedElement::checkNewChild(meta::Property const& property, ModelElement::Builder const& builder) const {
+    if (PropertyAccess const* const access = propertyTable().find(property)) {
+        ModelElement::Builder const* const child = &builder;
+        access->checkNewChildren(this, {&child, 1});
+    }
 }
 
 }  // namespace zorvgui::internal::form::model

@@ -37,6 +37,9 @@ public:
 
     void copyValue(Storage* storage, std::size_t index) const final;
 
+    /// Refuses, before anything changes, a builder whose element the property could not take beside what it holds.
+    void checkNewChild(meta::Property const& property, ModelElement::Builder const& builder) const;
+
 protected:
     /// Creates an element from `builder` and puts it into the property with this index, in one transaction.
     ModelElement createInto(std::size_t index, ModelElement::Builder& builder, boost::uuids::uuid const& uuid);
