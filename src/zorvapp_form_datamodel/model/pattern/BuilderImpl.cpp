@@ -141,7 +141,7 @@ ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid
         transaction.commit();
         return element;
     }
-    if (!deferred) checkChildren();
+    if (!deferred && getModel()) checkChildren();  // without a model the run refuses to start
     Orchestrator run(*this);
     ModelElement element = build(deferred, uuid);
     if (!deferred) cascadeCreation(*element);
