@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "zorvapp_form_datamodel/package/MetaPackageZorvapp_form_datamodel.h"
