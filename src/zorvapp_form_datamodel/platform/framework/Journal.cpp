@@ -18,16 +18,19 @@ void attempt(std::exception_ptr& firstFailure, Call call) {
 }  // namespace
 
 void Journal::noteCreated(ModelElement const& element) {
+    m_hasStructure = true;
     m_created.push_back({element});
     noteChange();
 }
 
 void Journal::noteDestroyed(ModelElement::Impl& element) {
+    m_hasStructure = true;
     m_destroyed.push_back({ModelElement(&element), element.m_container, element.m_containmentFeature, !element.m_new});
     noteChange();
 }
 
 void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
+    m_hasStructure = true;
     m_events.push_back(std::move(invocation));
     noteChange();
 }
@@ -39,8 +42,10 @@ void Journal::addSnapshot() { m_snapshots.push_back(std::make_unique<Storage>())
 
     std::exception_ptr firstFailure;
     report(firstFailure);
-    for (auto const& event : m_events) attempt(firstFailure, [&] { event->invoke(); });
-    for (Destroyed const& destroyed : m_destroyed) destroyed.element->dropListeners();
+    if (m_hasStructure) {
+        for (auto const& event : m_events) attempt(firstFailure, [&] { event->invoke(); });
+        for (Destroyed const& destroyed : m_destroyed) destroyed.element->dropListeners();
+    }
     if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
@@ -54,6 +59,7 @@ void Journal::settle() noexcept {
         else
             snapshot->clearChanges();
     }
+    if (!m_hasStructure) return;
     for (auto& [element, reported] : m_created) {
         element->m_new = false;
         reported = element && element->m_announced;
@@ -68,11 +74,13 @@ void Journal::report(std::exception_ptr& firstFailure) {
             [&](ModelObserver& observer) { attempt(firstFailure, [&] { (observer.*message)(arguments...); }); });
     };
 
-    for (Created const& created : m_created)
-        if (created.reported) tell(&ModelObserver::onCreated, created.element);
-    for (Destroyed const& destroyed : m_destroyed)
-        if (destroyed.existedBefore && destroyed.element->m_announced)
-            tell(&ModelObserver::onDestroyed, destroyed.element);
+    if (m_hasStructure) {
+        for (Created const& created : m_created)
+            if (created.reported) tell(&ModelObserver::onCreated, created.element);
+        for (Destroyed const& destroyed : m_destroyed)
+            if (destroyed.existedBefore && destroyed.element->m_announced)
+                tell(&ModelObserver::onDestroyed, destroyed.element);
+    }
     for (auto const& snapshot : inUse()) {
         snapshot->forEachChangedProperty([&](meta::Property const& property) {
             tell(&ModelObserver::onChanged, snapshot->getElement(), property, *snapshot);

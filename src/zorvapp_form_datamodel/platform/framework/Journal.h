@@ -33,6 +33,7 @@ public:
     bool isDoomed() const noexcept { return m_doomed; }
 
     void noteChange() noexcept { ++m_changes; }
+    /// Each of these also notes a change, and marks the journal as holding more than snapshots.
     void noteCreated(ModelElement const& element);
     /// Call this while the element still has its container.
     void noteDestroyed(ModelElement::Impl& element);
@@ -51,16 +52,21 @@ public:
 
     /// False when a large transaction has grown the lists beyond what small ones need.
     bool isWorthKeeping() const noexcept {
-        return m_snapshots.size() + m_created.size() + m_destroyed.size() + m_events.size() <= 256;
+        std::size_t size = m_snapshots.size();
+        if (m_hasStructure) size += m_created.size() + m_destroyed.size() + m_events.size();
+        return size <= 256;
     }
 
     /// Readies the journal for the next transaction.
     void clear() noexcept {
-        m_events.clear();
+        if (m_hasStructure) m_events.clear();
         for (auto const& snapshot : inUse()) snapshot->release();
         m_inUse = 0;
-        m_created.clear();
-        m_destroyed.clear();
+        if (m_hasStructure) {
+            m_created.clear();
+            m_destroyed.clear();
+            m_hasStructure = false;
+        }
         m_doomed = false;
     }
 
@@ -93,6 +99,8 @@ private:
     std::uint64_t m_changes = 0;
     int m_depth = 0;
     bool m_doomed = false;
+    /// False while the transaction has only changed properties, so that the commit can skip the other lists.
+    bool m_hasStructure = false;
 };
 
 }  // namespace kz::zero

@@ -176,7 +176,7 @@ private:
         m_first.saver = nullptr;
         m_first.saved.value.reset();
         m_first.saved.state.reset();
-        m_others.clear();
+        if (!m_others.empty()) m_others.clear();
     }
 
     /// Only for an index that has been saved.
