@@ -41,6 +41,7 @@ meta::NamedElement MetaPackageZorvapp_form_datamodel::operator[](Slot slot) cons
 
 MetaPackageZorvapp_form_datamodel const& MetaPackageZorvapp_form_datamodel::build() {
     static kz::zero::NeverDestroyed<MetaPackageZorvapp_form_datamodel> const package;
+    s_built.store(&*package, std::memory_order_release);
     return *package;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <variant>
 
 #include "zorvapp_form_datamodel/package/Slot.h"
@@ -22,8 +23,9 @@ class MetaPackageZorvapp_form_datamodel : meta::AbstractMetaPackage {
 public:
     /// The first call builds the meta-model. If that fails it leaves nothing behind, and the next call starts again.
     static MetaPackageZorvapp_form_datamodel const& getInstance() {
-        static auto const& package = build();
-        return package;
+        if (auto const* const built = s_built.load(std::memory_order_acquire)) [[likely]]
+            return *built;
+        return build();
     }
 
     /// The meta-object in a slot; `Kind` is its exact handle class, such as `meta::Property`.
@@ -59,6 +61,8 @@ private:
     void describe(meta::TypedElement const& element, tables::Usage const& usage) const;
 
     std::array<AnyKind, slotCount> m_slots;
+    /// Set once the package is whole, so that the common call costs one load.
+    static inline std::atomic<MetaPackageZorvapp_form_datamodel const*> s_built = nullptr;
 };
 
 /// Short for the meta-object in a slot of the package object.
