@@ -213,6 +213,10 @@ TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
     tabs->replaceProxy(third, 4);
     EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
     EXPECT_RAISES("CannotAddIncompatibleTypes", tabs->replaceProxy(a, 0));
+    // A child that the view does not show is not its to replace.
+    EXPECT_RAISES("InvalidValue", tabs->replaceProxy(make<Tab>(), 0));
+    EXPECT_RAISES("InvalidValue", tabs->replaceProxy(make<Tab>(), 2));
+    EXPECT_EQ(loose->getParent(), pane);
     EXPECT_EQ(stored(all), (Elements{loose, first, otherPanel, second, third}));
 }
 

@@ -50,7 +50,10 @@ void SubsetCore::eraseRange(Position first, Position last) {
 }
 
 void SubsetCore::replaceProxy(ModelElement const& element, std::size_t index) {
-    if (passesGate(element)) m_superset.replaceProxy(element, index);
+    if (!passesGate(element)) return;
+    // The view may replace only what it shows: a child of another kind is not its to touch.
+    require(index < m_superset.size() && isMember(m_superset.slot(index)));
+    m_superset.replaceProxy(element, index);
 }
 
 }  // namespace kz::zero

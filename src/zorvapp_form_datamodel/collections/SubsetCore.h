@@ -32,7 +32,7 @@ public:
     std::vector<ModelElement> getAllValues() const final;
     GenericCollectionInterface* getGenericInterface() const final { return &m_genericInterface; }
 
-    /// `index` is a position in the sequence.
+    /// `index` is a position in the sequence, and must hold a member of the view.
     void replaceProxy(ModelElement const& element, std::size_t index) final;
     void resolveAll() final { m_superset.resolveAll(); }
     void resolveLocal() final { m_superset.resolveLocal(); }
