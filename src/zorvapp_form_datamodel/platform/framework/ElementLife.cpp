@@ -123,12 +123,11 @@ void Impl::destroyRecursively(ModelElement const& child, meta::Property const& p
 
 void Impl::destroyMembers(ReferenceCollection& collection) {
     meta::Property const& property = collection.getCollectionProperty();
-    Destruction* const walk = runningDestruction;
     for (ModelElement const& member : collection.getAllValuesAndProxies()) {
         if (member->isProxy())
             _basicSetUncontained(member.get(), property);
-        else if (member && member->isContainedBy(this, property) && !joinsWalk(walk, member))
-            member->destroyWithContents();
+        else
+            destroyRecursively(member, property);
     }
     collection.unlinkAll();
 }
