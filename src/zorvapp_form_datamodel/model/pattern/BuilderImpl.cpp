@@ -205,20 +205,17 @@ void BuilderImpl::checkChildren() const {
     while (!unchecked.empty()) {
         BuilderImpl const& builder = *unchecked.back();
         unchecked.pop_back();
-        std::vector<PendingChild> const pending = builder.pendingChildren();
-        // The children of one property come together.
-        for (auto first = pending.begin(); first != pending.end();) {
-            auto const last =
-                std::find_if(first, pending.end(), [&](auto const& c) { return c.access != first->access; });
+        builder.propertyTable().forEach([&](PropertyAccess const& access) {
             siblings.clear();
-            for (auto child = first; child != last; ++child) {
-                siblings.push_back(child->builder);
-                auto const* const nested = dynamic_cast<BuilderImpl const*>(child->builder);
+            for (auto const& [index, child] : builder.m_children)
+                if (index == access.index) siblings.push_back(child.get());
+            if (siblings.empty() || !builder.isSet(access.index)) return;
+            for (Builder const* const child : siblings) {
+                auto const* const nested = dynamic_cast<BuilderImpl const*>(child);
                 if (nested && !nested->m_children.empty()) unchecked.push_back(nested);
             }
-            first->access->checkNewChildren(nullptr, siblings);
-            first = last;
-        }
+            access.checkNewChildren(nullptr, siblings);
+        });
     }
 }
 
