@@ -21,11 +21,11 @@ kz::zero::ElementMap<std::u16string, KeyValuePair>* mapHolding(Element const& pa
 
 }  // namespace
 
-void KeyValuePairProperties::Key::set(Element& pair, std::u16string const& key) {
+void KeyValuePairProperties::Key::set(Element& pair, std::u16string const& key, kz::zero::PropertySaver const& saver) {
     pair.refuseProxy();
     if (key == get(pair)) return;
     auto* const map = mapHolding(pair);
-    if (!map) return Attribute::set(pair, key);
+    if (!map) return Attribute::set(pair, key, saver);
     // Any entry takes the key, also one whose pair is no longer valid.
     if (!(*map)[key].isEmpty()) kz::zero::reportException<kz0::messages::UniquenessConstraint>();
 
@@ -33,7 +33,7 @@ void KeyValuePairProperties::Key::set(Element& pair, std::u16string const& key) 
     ModelElement const self(&pair);
     kz::zero::Transaction transaction = pair.beginTransaction();
     map->basicRemove(self);
-    Attribute::set(pair, key);
+    Attribute::set(pair, key, saver);
     map->basicAdd(self);
     transaction.commit();
 }

@@ -8,7 +8,7 @@ struct KeyValuePairProperties {
     /// A map files a pair under its key, so this setter re-files the pair. A key that another entry of that map holds
     /// is "UniquenessConstraint".
     struct Key : Attribute<Slot::KeyValuePair_Key, std::u16string> {
-        void set(Element& pair, std::u16string const& key);
+        void set(Element& pair, std::u16string const& key, kz::zero::PropertySaver const& saver);
     };
 
     using All = PropertyList<Key>;

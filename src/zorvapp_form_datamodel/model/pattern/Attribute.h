@@ -8,12 +8,11 @@ namespace zorvgui::internal::form::model {
 /// The setter protocol of a value: a proxy refuses even an equal value; any other element takes an equal value without
 /// a transaction, and a different one in a transaction that announces it.
 template <class T, class Store>
-void changeValue(Element& owner, std::size_t index, T const& current, T const& next, Store store) {
+void changeValue(Element& owner, kz::zero::PropertySaver const& saver, T const& current, T const& next, Store store) {
     owner.refuseProxy();
     if (current == next) return;
     T copy = next;  // before anything changes, as this is the step that can run out of memory
-    kz::zero::Transaction transaction = owner.beginTransaction();
-    owner.notifyModifying(index);
+    kz::zero::Transaction transaction = owner.beginChange(saver);
     store(std::move(copy));
     transaction.commit();
 }
@@ -76,7 +75,7 @@ struct ValueProperty : PropertyFacts<S> {
 
         Value get(Element const& owner, AccessTag) const override { return toValue(current(owner)); }
         void set(Element& owner, Value const& value, AccessTag) const override {
-            Locator::of(owner).set(owner, fromValue(value));
+            Locator::of(owner).set(owner, fromValue(value), *this);
         }
 
         Value normalize(Value const& value) const override { return toValue(fromValue(value)); }
@@ -95,8 +94,9 @@ class Attribute : public ValueProperty<S, T> {
 public:
     T const& get(Element const&) const noexcept { return m_value; }
 
-    void set(Element& owner, T const& value) {
-        changeValue(owner, this->index, m_value, value, [this](T&& next) { m_value = std::move(next); });
+    /// `saver` is this property's access.
+    void set(Element& owner, T const& value, kz::zero::PropertySaver const& saver) {
+        changeValue(owner, saver, m_value, value, [this](T&& next) { m_value = std::move(next); });
     }
 
     /// Stores, and nothing more.

@@ -52,7 +52,11 @@ public:
     }
     template <class P>
     void assign(typename P::Type const& value) {
-        field<P>().set(*this, value);
+        // A value's setter is handed the value's saver, so that the snapshot need not look for it.
+        if constexpr (requires { field<P>().set(*this, value, accessTo<P>); })
+            field<P>().set(*this, value, accessTo<P>);
+        else
+            field<P>().set(*this, value);
     }
 
 protected:

@@ -36,8 +36,8 @@ public:
 
     static bool has(Element const& owner) noexcept { return table().contains(keyOf(owner)); }
 
-    static void set(Element& owner, Type const& value) {
-        changeValue(owner, SparseAttribute::index, get(owner), value,
+    static void set(Element& owner, Type const& value, kz::zero::PropertySaver const& saver) {
+        changeValue(owner, saver, get(owner), value,
                     [&](Type&& next) { store(owner, std::move(next)); });
     }
 

@@ -1,4 +1,4 @@
-// An element from construction to deletion, and what a transaction records of it on the way.
+// An element from construction to deletion.
 
 #include <algorithm>
 
@@ -167,36 +167,6 @@ void Impl::dropListeners() noexcept {
     m_goneForGood = true;
     if (!m_extras) return;
     for (meta::AbstractEvent* const event : std::exchange(m_extras->eventsWithListeners, {})) event->disconnectAll();
-}
-
-[[gnu::flatten]] Transaction Impl::beginTransaction() const {
-    if (!m_model) reportException<kz0::messages::InvalidValue>();
-    return m_model->beginTransaction();
-}
-
-Journal* Impl::journal() const noexcept { return m_model ? m_model->journal() : nullptr; }
-
-Impl::Storage* Impl::snapshot() const {
-    if (!m_snapshot && !m_new && journal()) m_snapshot = &journal()->snapshotOf(*this);
-    return m_snapshot;
-}
-
-[[gnu::flatten]] void Impl::notifyModifying(std::size_t index) {
-    if (!m_model) reportException<kz0::messages::InvalidValue>();
-    Journal* const open = m_model->journal();
-    if (!open) return;
-
-    saveUnannounced(index);
-    if (m_snapshot) m_snapshot->setChanged(index);
-    open->noteChange();
-}
-
-void Impl::saveUnannounced(std::size_t index) const {
-    if (index == 0 || index >= Changes::indexLimit) reportException<kz0::messages::InvalidValue>();
-    Storage* const storage = snapshot();
-    if (!storage || (storage->m_saved & Storage::bit(index))) return;
-    copyValue(storage, index);
-    storage->m_saved |= Storage::bit(index);
 }
 
 void Impl::saveContainer() const {

@@ -12,6 +12,7 @@
 namespace kz::zero {
 
 class Journal;
+class PropertySaver;
 class ReferenceCollection;
 
 namespace meta {
@@ -161,6 +162,9 @@ public:
     Transaction beginTransaction() const;
     /// Saves a property that is about to change, and has the change reported at commit.
     void notifyModifying(std::size_t index);
+    /// `beginTransaction` and `notifyModifying` in one step, for a setter that knows the property's saver, which then
+    /// need not be looked up.
+    Transaction beginChange(PropertySaver const& saver);
     /// Saves a property for the undo only.
     void saveUnannounced(std::size_t index) const;
 
@@ -194,6 +198,9 @@ private:
     Journal* journal() const noexcept;
     /// Null when nothing is to be recorded.
     Storage* snapshot() const;
+    /// Saves the property with `index` once a transaction, through `saver` or else through `copyValue`; with
+    /// `announced`, the change is also reported at commit.
+    void record(std::size_t index, PropertySaver const* saver, bool announced) const;
     void saveContainer() const;
     /// The open transaction's record of the element ends.
     void endRecording() noexcept;

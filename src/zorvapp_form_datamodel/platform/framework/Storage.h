@@ -84,7 +84,7 @@ struct SavedProperty {
 };
 
 /// How a snapshot saves, compares, restores and reports one property of an element class. Each property of each class
-/// has one constant instance, which the class's `copyValue` hands to the snapshot.
+/// has one constant instance, which a typed setter hands to `beginChange` and the class's `copyValue` to the snapshot.
 ///
 /// The versions here serve a property that saves a state.
 class PropertySaver {

@@ -1,3 +1,6 @@
+// Transactions, and what they record of each element on the way: in one file, so that a setter's whole bracket can
+// be compiled as one.
+
 #include "zorvapp_form_datamodel/platform/framework/Transaction.h"
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
@@ -56,6 +59,53 @@ void Transaction::abandon() noexcept {
         Closing(*m_model)->undo();
     else
         journal.doomIfChangedSince(m_changesAtStart);
+}
+
+// ---- What a transaction records of an element ----
+
+using Impl = ModelElement::Impl;
+
+[[gnu::flatten]] Transaction Impl::beginTransaction() const {
+    if (!m_model) reportException<kz0::messages::InvalidValue>();
+    return m_model->beginTransaction();
+}
+
+Journal* Impl::journal() const noexcept { return m_model ? m_model->journal() : nullptr; }
+
+Impl::Storage* Impl::snapshot() const {
+    if (!m_snapshot && !m_new && journal()) m_snapshot = &journal()->snapshotOf(*this);
+    return m_snapshot;
+}
+
+/// Written once, and inlined into each caller below, which gives it constant arguments.
+inline void Impl::record(std::size_t index, PropertySaver const* saver, bool announced) const {
+    if (announced) {
+        if (!m_model) reportException<kz0::messages::InvalidValue>();
+        if (!m_model->journal()) return;
+    }
+    if (index == 0 || index >= Changes::indexLimit) reportException<kz0::messages::InvalidValue>();
+
+    Storage* const storage = snapshot();
+    if (storage && !(storage->m_saved & Storage::bit(index))) {
+        if (saver)
+            storage->save(*saver);
+        else
+            copyValue(storage, index);
+        storage->m_saved |= Storage::bit(index);
+    }
+    if (!announced) return;
+    if (storage) storage->setChanged(index);
+    m_model->journal()->noteChange();
+}
+
+[[gnu::flatten]] void Impl::notifyModifying(std::size_t index) { record(index, nullptr, true); }
+
+[[gnu::flatten]] void Impl::saveUnannounced(std::size_t index) const { record(index, nullptr, false); }
+
+[[gnu::flatten]] Transaction Impl::beginChange(PropertySaver const& saver) {
+    Transaction transaction = beginTransaction();
+    record(saver.index, &saver, true);
+    return transaction;
 }
 
 }  // namespace kz::zero
