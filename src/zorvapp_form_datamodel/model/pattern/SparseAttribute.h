@@ -37,8 +37,7 @@ public:
     static bool has(Element const& owner) noexcept { return table().contains(keyOf(owner)); }
 
     static void set(Element& owner, Type const& value, kz::zero::PropertySaver const& saver) {
-        changeValue(owner, saver, get(owner), value,
-                    [&](Type&& next) { store(owner, std::move(next)); });
+        changeValue(owner, saver, get(owner), value, [&](Type&& next) { store(owner, std::move(next)); });
     }
 
     static void store(Element const& owner, Type&& value) {
