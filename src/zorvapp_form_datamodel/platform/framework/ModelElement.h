@@ -198,9 +198,10 @@ private:
     Journal* journal() const noexcept;
     /// Null when nothing is to be recorded.
     Storage* snapshot() const;
-    /// Saves the property with `index` once a transaction, through `saver` or else through `copyValue`; with
-    /// `announced`, the change is also reported at commit.
-    void record(std::size_t index, PropertySaver const* saver, bool announced) const;
+    Storage* snapshotIn(Journal& open) const;
+    /// Saves the property with `index` once in the open transaction, if there is one, through `saver` or else through
+    /// `copyValue`; with `announced`, the change is also reported at commit.
+    void record(Journal* open, std::size_t index, PropertySaver const* saver, bool announced) const;
     void saveContainer() const;
     /// The open transaction's record of the element ends.
     void endRecording() noexcept;

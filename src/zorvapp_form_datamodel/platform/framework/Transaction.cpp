@@ -4,9 +4,87 @@
 #include "zorvapp_form_datamodel/platform/framework/Transaction.h"
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/ElementExtras.h"
 #include "zorvapp_form_datamodel/platform/framework/Journal.h"
 
 namespace kz::zero {
+namespace {
+
+/// Runs foreign code so that its failure does not cost the others their turn.
+template <class Call>
+void attempt(std::exception_ptr& firstFailure, Call call) {
+    try {
+        call();
+    } catch (...) {
+        if (!firstFailure) firstFailure = std::current_exception();
+    }
+}
+
+}  // namespace
+
+void Journal::commit() {
+    std::exception_ptr firstFailure;
+    if (!m_hasStructure && m_inUse == 1) {
+        // The usual transaction, which changed properties of one element, without the loops.
+        Storage& snapshot = *m_snapshots.front();
+        settle(snapshot);
+        ObserverList::Round const round(m_model.m_observers);
+        reportChanges(snapshot, round, firstFailure);
+    } else {
+        settle();
+        report(firstFailure);
+    }
+    if (m_hasStructure) {
+        for (auto const& event : m_events) attempt(firstFailure, [&] { event->invoke(); });
+        for (Destroyed const& destroyed : m_destroyed) destroyed.element->dropListeners();
+    }
+    if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+void Journal::settle(Storage& snapshot) noexcept {
+    ModelElement::Impl& element = *snapshot.getElement();
+    element.endRecording();
+    if (element.isValid())
+        snapshot.revertUnchanged(element);
+    else
+        snapshot.clearChanges();
+}
+
+/// Fixes what is to be reported, before any observer can change the model again.
+void Journal::settle() noexcept {
+    for (auto const& snapshot : inUse()) settle(*snapshot);
+    if (!m_hasStructure) return;
+    for (auto& [element, reported] : m_created) {
+        element->m_new = false;
+        reported = element && element->m_announced;
+    }
+}
+
+template <class Message, class... Arguments>
+void Journal::tell(ObserverList::Round const& round, std::exception_ptr& firstFailure, Message message,
+                   Arguments const&... arguments) {
+    round.forEach([&](ModelObserver& observer) { attempt(firstFailure, [&] { (observer.*message)(arguments...); }); });
+}
+
+void Journal::reportChanges(Storage const& snapshot, ObserverList::Round const& round,
+                            std::exception_ptr& firstFailure) {
+    snapshot.forEachChangedProperty([&](meta::Property const& property) {
+        tell(round, firstFailure, &ModelObserver::onChanged, snapshot.getElement(), property, snapshot);
+    });
+}
+
+void Journal::report(std::exception_ptr& firstFailure) {
+    ObserverList::Round const round(m_model.m_observers);
+    if (round.empty()) return;
+    if (m_hasStructure) {
+        for (Created const& created : m_created)
+            if (created.reported) tell(round, firstFailure, &ModelObserver::onCreated, created.element);
+        for (Destroyed const& destroyed : m_destroyed)
+            if (destroyed.existedBefore && destroyed.element->m_announced)
+                tell(round, firstFailure, &ModelObserver::onDestroyed, destroyed.element);
+    }
+    for (auto const& snapshot : inUse()) reportChanges(*snapshot, round, firstFailure);
+}
 
 /// Takes the journal from its model when the outermost transaction ends, and afterwards gives it back as the spare, so
 /// that the next transaction need not allocate one.
@@ -73,19 +151,22 @@ using Impl = ModelElement::Impl;
 Journal* Impl::journal() const noexcept { return m_model ? m_model->journal() : nullptr; }
 
 Impl::Storage* Impl::snapshot() const {
-    if (!m_snapshot && !m_new && journal()) m_snapshot = &journal()->snapshotOf(*this);
+    Journal* const open = journal();
+    return open ? snapshotIn(*open) : nullptr;
+}
+
+/// Null for an element that is new in this transaction, as nothing is recorded of it.
+inline Impl::Storage* Impl::snapshotIn(Journal& open) const {
+    if (!m_snapshot && !m_new) m_snapshot = &open.snapshotOf(*this);
     return m_snapshot;
 }
 
 /// Written once, and inlined into each caller below, which gives it constant arguments.
-inline void Impl::record(std::size_t index, PropertySaver const* saver, bool announced) const {
-    if (announced) {
-        if (!m_model) reportException<kz0::messages::InvalidValue>();
-        if (!m_model->journal()) return;
-    }
+inline void Impl::record(Journal* open, std::size_t index, PropertySaver const* saver, bool announced) const {
     if (index == 0 || index >= Changes::indexLimit) reportException<kz0::messages::InvalidValue>();
+    if (!open) return;
 
-    Storage* const storage = snapshot();
+    Storage* const storage = snapshotIn(*open);
     if (storage && !(storage->m_saved & Storage::bit(index))) {
         if (saver)
             storage->save(*saver);
@@ -95,16 +176,19 @@ inline void Impl::record(std::size_t index, PropertySaver const* saver, bool ann
     }
     if (!announced) return;
     if (storage) storage->setChanged(index);
-    m_model->journal()->noteChange();
+    open->noteChange();
 }
 
-[[gnu::flatten]] void Impl::notifyModifying(std::size_t index) { record(index, nullptr, true); }
+[[gnu::flatten]] void Impl::notifyModifying(std::size_t index) {
+    if (!m_model) reportException<kz0::messages::InvalidValue>();
+    record(m_model->journal(), index, nullptr, true);
+}
 
-[[gnu::flatten]] void Impl::saveUnannounced(std::size_t index) const { record(index, nullptr, false); }
+[[gnu::flatten]] void Impl::saveUnannounced(std::size_t index) const { record(journal(), index, nullptr, false); }
 
 [[gnu::flatten]] Transaction Impl::beginChange(PropertySaver const& saver) {
     Transaction transaction = beginTransaction();
-    record(saver.index, &saver, true);
+    record(m_model->journal(), saver.index, &saver, true);
     return transaction;
 }
 
