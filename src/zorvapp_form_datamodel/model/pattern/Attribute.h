@@ -41,6 +41,8 @@ struct ValueProperty : PropertyFacts<S> {
     using Shape = kz::zero::internal::ShapeOf<T>;
     static_assert(Shape::kind == PropertyFacts<S>::row.shape.flags,
                   "the table gives this property another multiplicity");
+    static_assert(PropertyFacts<S>::index > 0 && PropertyFacts<S>::index < Element::Changes::indexLimit,
+                  "a value that can change needs its place in the snapshot");
 
     template <class Attachment>
     using Descriptor =

@@ -40,6 +40,14 @@ public:
 
     meta::Property const& property() const final { return metaObject<meta::Property>(slot); }
 
+    // ---- Snapshots: the versions here serve a property that saves a state ----
+
+    bool isUnchanged(Element const& /*owner*/, SavedProperty& saved) const noexcept override {
+        return saved.state->isUnchanged();
+    }
+    void restore(Element& /*owner*/, SavedProperty& saved) const noexcept override { saved.state->restore(); }
+    Value oldValue(SavedProperty& saved) const override { return saved.state->getOldValue(); }
+
     // ---- Reflection ----
 
     virtual bool has(Element const& owner) const = 0;

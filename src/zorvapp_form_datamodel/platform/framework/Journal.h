@@ -52,7 +52,9 @@ public:
 
     /// False when a large transaction has grown the lists beyond what small ones need.
     bool isWorthKeeping() const noexcept {
-        std::size_t size = m_snapshots.size();
+        // A kept pool of snapshots has at most the limit, and grows only to what a transaction uses: so the snapshots
+        // in use tell whether it has grown beyond.
+        std::size_t size = m_inUse;
         if (m_hasStructure) size += m_created.size() + m_destroyed.size() + m_events.size();
         return size <= 256;
     }

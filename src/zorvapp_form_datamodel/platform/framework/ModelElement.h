@@ -163,7 +163,7 @@ public:
     /// Saves a property that is about to change, and has the change reported at commit.
     void notifyModifying(std::size_t index);
     /// `beginTransaction` and `notifyModifying` in one step, for a setter that knows the property's saver, which then
-    /// need not be looked up.
+    /// need not be looked up. The saver's index must lie within the snapshot's, which its class checks as it compiles.
     Transaction beginChange(PropertySaver const& saver);
     /// Saves a property for the undo only.
     void saveUnannounced(std::size_t index) const;

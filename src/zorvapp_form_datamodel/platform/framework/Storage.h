@@ -85,8 +85,6 @@ struct SavedProperty {
 
 /// How a snapshot saves, compares, restores and reports one property of an element class. Each property of each class
 /// has one constant instance, which a typed setter hands to `beginChange` and the class's `copyValue` to the snapshot.
-///
-/// The versions here serve a property that saves a state.
 class PropertySaver {
 public:
     std::size_t const index;
@@ -94,11 +92,9 @@ public:
     virtual meta::Property const& property() const = 0;
 
     virtual void save(ModelElement::Impl const& owner, SavedProperty& saved) const = 0;
-    virtual bool isUnchanged(ModelElement::Impl const& /*owner*/, SavedProperty& saved) const noexcept {
-        return saved.state->isUnchanged();
-    }
-    virtual void restore(ModelElement::Impl& /*owner*/, SavedProperty& saved) const noexcept { saved.state->restore(); }
-    virtual Value oldValue(SavedProperty& saved) const { return saved.state->getOldValue(); }
+    virtual bool isUnchanged(ModelElement::Impl const& owner, SavedProperty& saved) const noexcept = 0;
+    virtual void restore(ModelElement::Impl& owner, SavedProperty& saved) const noexcept = 0;
+    virtual Value oldValue(SavedProperty& saved) const = 0;
 
 protected:
     explicit constexpr PropertySaver(std::size_t propertyIndex) noexcept : index(propertyIndex) {}

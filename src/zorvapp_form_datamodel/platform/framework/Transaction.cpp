@@ -118,12 +118,15 @@ void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invoc
     m_model->journal()->queue(std::move(invocation));
 }
 
-[[gnu::flatten]] void Transaction::commit() {
+void Transaction::commit() {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
     Model const model = std::move(m_model);  // an observer may drop every other handle
-    if (!model->journal()->leave()) return;
+    if (model->journal()->leave()) close(*model);
+}
 
-    Closing const journal(*model);
+/// Apart from `commit`, so that an inner transaction's commit does not pay for the outermost one's.
+[[gnu::flatten, gnu::noinline]] void Transaction::close(Model::Impl& model) {
+    Closing const journal(model);
     if (journal->isDoomed()) {
         journal->undo();
         reportException<kz0::messages::TransactionUndone>();
@@ -151,6 +154,7 @@ using Impl = ModelElement::Impl;
 Journal* Impl::journal() const noexcept { return m_model ? m_model->journal() : nullptr; }
 
 Impl::Storage* Impl::snapshot() const {
+    if (m_snapshot || m_new) return m_snapshot;
     Journal* const open = journal();
     return open ? snapshotIn(*open) : nullptr;
 }
@@ -163,7 +167,8 @@ inline Impl::Storage* Impl::snapshotIn(Journal& open) const {
 
 /// Written once, and inlined into each caller below, which gives it constant arguments.
 inline void Impl::record(Journal* open, std::size_t index, PropertySaver const* saver, bool announced) const {
-    if (index == 0 || index >= Changes::indexLimit) reportException<kz0::messages::InvalidValue>();
+    // A saver's index has been checked when its class was compiled.
+    if (!saver && (index == 0 || index >= Changes::indexLimit)) reportException<kz0::messages::InvalidValue>();
     if (!open) return;
 
     Storage* const storage = snapshotIn(*open);

@@ -34,6 +34,8 @@ public:
 private:
     class Closing;
 
+    /// Ends the outermost transaction.
+    static void close(Model::Impl& model);
     void abandon() noexcept;
 
     Model m_model;  ///< empty once the transaction has ended
