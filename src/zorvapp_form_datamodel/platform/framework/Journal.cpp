@@ -1,3 +1,6 @@
+// What a journal collects, and the undo that takes a transaction back. Its commit lies with the transaction's, on
+// the road of one change.
+
 #include "zorvapp_form_datamodel/platform/framework/Journal.h"
 
 #include "zorvapp_form_datamodel/platform/framework/ElementExtras.h"

@@ -29,7 +29,7 @@ void Journal::commit() {
         Storage& snapshot = *m_snapshots.front();
         settle(snapshot);
         ObserverList::Round const round(m_model.m_observers);
-        reportChanges(snapshot, round, firstFailure);
+        if (!round.empty()) reportChanges(snapshot, round, firstFailure);
     } else {
         settle();
         report(firstFailure);
