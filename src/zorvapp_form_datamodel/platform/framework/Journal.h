@@ -92,11 +92,6 @@ private:
     void settle() noexcept;
     static void settle(Storage& snapshot) noexcept;
     void report(std::exception_ptr& firstFailure);
-    static void reportChanges(Storage const& snapshot, ObserverList::Round const& round,
-                              std::exception_ptr& firstFailure);
-    template <class Message, class... Arguments>
-    static void tell(ObserverList::Round const& round, std::exception_ptr& firstFailure, Message message,
-                     Arguments const&... arguments);
 
     Model::Impl& m_model;
     std::vector<std::unique_ptr<Storage>> m_snapshots;  ///< the first `m_inUse` serve this transaction

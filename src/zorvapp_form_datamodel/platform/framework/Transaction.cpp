@@ -20,6 +20,21 @@ void attempt(std::exception_ptr& firstFailure, Call call) {
     }
 }
 
+/// Tells each observer of the round, in turn.
+template <class Message, class... Arguments>
+void tell(ObserverList::Round const& round, std::exception_ptr& firstFailure, Message message,
+          Arguments const&... arguments) {
+    round.forEach([&](ModelObserver& observer) { attempt(firstFailure, [&] { (observer.*message)(arguments...); }); });
+}
+
+/// Tells the observers of the round what changed in one snapshot.
+void reportChanges(ModelElement::Impl::Storage const& snapshot, ObserverList::Round const& round,
+                   std::exception_ptr& firstFailure) {
+    snapshot.forEachChangedProperty([&](meta::Property const& property) {
+        tell(round, firstFailure, &ModelObserver::onChanged, snapshot.getElement(), property, snapshot);
+    });
+}
+
 }  // namespace
 
 void Journal::commit() {
@@ -58,19 +73,6 @@ void Journal::settle() noexcept {
         element->m_new = false;
         reported = element && element->m_announced;
     }
-}
-
-template <class Message, class... Arguments>
-void Journal::tell(ObserverList::Round const& round, std::exception_ptr& firstFailure, Message message,
-                   Arguments const&... arguments) {
-    round.forEach([&](ModelObserver& observer) { attempt(firstFailure, [&] { (observer.*message)(arguments...); }); });
-}
-
-void Journal::reportChanges(Storage const& snapshot, ObserverList::Round const& round,
-                            std::exception_ptr& firstFailure) {
-    snapshot.forEachChangedProperty([&](meta::Property const& property) {
-        tell(round, firstFailure, &ModelObserver::onChanged, snapshot.getElement(), property, snapshot);
-    });
 }
 
 void Journal::report(std::exception_ptr& firstFailure) {
