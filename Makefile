@@ -23,13 +23,16 @@ sanitize: configure-sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# Every header compiles alone. Against an installed copy, the examples build and run, the entry points are C symbols,
-# the libraries are versioned and find each other, and the README's recipe builds and runs, also once installed itself.
-# The libraries alone configure without the tools of the tests.
+# Every header compiles alone, and installed, also with g++ and clang++ under the warnings of a strict build. Against an
+# installed copy, the examples build and run, the entry points are C symbols, the libraries are versioned and find each
+# other, the README's recipe builds and runs, also once installed itself. The libraries alone configure without the
+# tools of the tests.
 check-install: configure-release
+	@tools/install-packages g++ clang
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
 	rm -rf build/installed build/consumer build/another_project build/without_tests
 	cmake --install build/release --prefix build/installed >/dev/null
+	tools/check-headers build/installed/include $(JOBS) g++ clang++
 	cmake -S examples -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed
 	cmake --build build/consumer -j $(JOBS)
 	ctest --test-dir build/consumer --output-on-failure --no-tests=error
