@@ -43,12 +43,12 @@ sanitize: configure-sanitize
 
 # Every header compiles alone, and installed, also with g++ and clang++ under the warnings of a strict build. Against an
 # installed copy, the examples build and run, the entry points are C symbols, the libraries are versioned and find each
-# other, the README's recipe builds and runs, also once installed itself. The libraries alone configure without the
-# tools of the tests.
+# other, the README's recipe builds and runs, also once installed itself. The package refuses a component that it does
+# not have. The libraries alone configure without the tools of the tests.
 check-install: configure-release
 	@tools/install-packages g++ clang
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
-	rm -rf build/installed build/consumer build/another_project build/without_tests
+	rm -rf build/installed build/consumer build/another_project build/components build/without_tests
 	cmake --install build/$(RELEASE) --prefix build/installed >/dev/null
 	tools/check-headers build/installed/include $(JOBS) g++ clang++
 	cmake -S examples -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND)
@@ -59,6 +59,10 @@ check-install: configure-release
 	cmake --build build/another_project -j $(JOBS)
 	cmake --install build/another_project --prefix build/another_project/installed >/dev/null
 	test "$$(env -u LD_LIBRARY_PATH build/another_project/installed/bin/your_program)" = "3 copies"
+	cmake -S tests/installed -B build/components -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) \
+	    "-DCOMPONENTS=form_datamodel;platform" >/dev/null
+	! cmake -S tests/installed -B build/components -DCOMPONENTS=no_such_component >build/components/refusal.txt 2>&1
+	tr -s '[:space:]' ' ' <build/components/refusal.txt | grep -qF 'It has no component no_such_component:'
 	cmake -S . -B build/without_tests -G Ninja -DFORM_BUILD_TESTS=OFF --no-warn-unused-cli \
 	    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 
