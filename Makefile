@@ -43,12 +43,13 @@ sanitize: configure-sanitize
 
 # Every header compiles alone, and installed, also with g++ and clang++ under the warnings of a strict build. Against an
 # installed copy, the examples build and run, the entry points are C symbols, the libraries are versioned and find each
-# other, the README's recipe builds and runs, also once installed itself. The package refuses a component that it does
-# not have. The libraries alone configure without the tools of the tests.
+# other, the README's recipe builds and runs, also once installed itself, and the README's program builds with the flags
+# of pkg-config alone. The package refuses a component that it does not have. The libraries alone configure without the
+# tools of the tests.
 check-install: configure-release
-	@tools/install-packages g++ clang
+	@tools/install-packages g++ clang pkgconf
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
-	rm -rf build/installed build/consumer build/another_project build/components build/without_tests
+	rm -rf build/installed build/consumer build/another_project build/pkg-config build/components build/without_tests
 	cmake --install build/$(RELEASE) --prefix build/installed >/dev/null
 	tools/check-headers build/installed/include $(JOBS) g++ clang++
 	cmake -S examples -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND)
@@ -59,6 +60,12 @@ check-install: configure-release
 	cmake --build build/another_project -j $(JOBS)
 	cmake --install build/another_project --prefix build/another_project/installed >/dev/null
 	test "$$(env -u LD_LIBRARY_PATH build/another_project/installed/bin/your_program)" = "3 copies"
+	mkdir build/pkg-config
+	export PKG_CONFIG_PATH=$(INSTALLED)/lib/pkgconfig && \
+	    $(CXX_COMMAND) build/consumer/readme.cpp $$(pkg-config --cflags --libs zorvapp_form_datamodel) \
+	        -o build/pkg-config/readme && \
+	    LD_LIBRARY_PATH=$$(pkg-config --variable=libdir zorvapp_form_datamodel) build/pkg-config/readme \
+	        | diff build/consumer/readme.txt -
 	cmake -S tests/installed -B build/components -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) \
 	    "-DCOMPONENTS=form_datamodel;platform" >/dev/null
 	! cmake -S tests/installed -B build/components -DCOMPONENTS=no_such_component >build/components/refusal.txt 2>&1
