@@ -36,5 +36,9 @@ TEST(FirstNeed, AClassNamedByAProgramBringsThemAndAnUnknownNameIsStillRefused) {
     EXPECT_RAISES("NoSuchClass", script::construct("zorvgui.internal.form.model.Nothing"));
 }
 
+TEST(FirstNeed, AConversionToOneOfTheClassesBringsThem) {
+    EXPECT_EQ(script::Value(u"RIGHT").as<Alignment>(), Alignment::RIGHT);
+}
+
 }  // namespace
 }  // namespace test
