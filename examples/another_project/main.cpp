@@ -2,13 +2,10 @@
 
 #include <zorvapp_form_datamodel/FormModel.h>
 #include <zorvapp_form_datamodel/platform/host/Script.h>
-#include <zorvapp_form_datamodel/scripting/EntryPoints.h>
 
 using namespace zorvgui::internal::form::model;
 
 int main() {
-    TXInitialize_zorvapp_form_datamodel();  // before any use by name
-
     auto model = kz::zero::Model::create();
     Spinner copies = Spinner::Builder(model).setValue(2).setMin(1).create();
     script::Value(copies).set("Value", 3);

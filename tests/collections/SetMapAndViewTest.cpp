@@ -266,13 +266,13 @@ TEST_F(Assignment, RefusesWholeContentsBeforeAnythingChanges) {
         {"a filtered view with a tab that it rejects", onlySecond, [&] { onlySecond.assign(thirdAlone.asValue()); },
          "CannotAddIncompatibleObjectSubset"},
     };
-    for (auto const& [what, target, assign, refusal] : cases) {
-        SCOPED_TRACE(what);
-        Elements const before = stored(&target);
+    for (auto const& attempt : cases) {  // no structured binding: clang 14 lets no lambda capture one
+        SCOPED_TRACE(attempt.what);
+        Elements const before = stored(&attempt.target);
         kz::zero::Transaction transaction = model->beginTransaction();
-        EXPECT_RAISES(refusal, assign());
+        EXPECT_RAISES(attempt.refusal, attempt.assign());
         EXPECT_RAISES("nothing", transaction.commit());
-        EXPECT_EQ(stored(&target), before);
+        EXPECT_EQ(stored(&attempt.target), before);
         EXPECT_THAT(recorder.take(), IsEmpty());
     }
 

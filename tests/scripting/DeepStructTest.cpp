@@ -57,12 +57,12 @@ TEST_F(DeepStruct, IsRefusedForWhatItsDeepestFieldSaysAndCreatesNothing) {
         ryArray::Struct bottom;
         std::string raised;
     };
-    for (auto const& [bottom, raised] :
+    for (Case const& deepest :
          {Case{fields({{"Class", button}, {"Nonsense", ryCreateNumericScalar(1.0)}}), "NoSuchProperty"},
           Case{fields({{"Class", ryCreateString_UTF16(u"Nothing")}}), "InvalidValue"},
           Case{fields({{"Class", ryCreateNumericScalar(1.0)}}), "InvalidValue"}}) {
-        SCOPED_TRACE(raised);
-        EXPECT_RAISES(raised, make("Panel", Value(chain(depth, bottom))));
+        SCOPED_TRACE(deepest.raised);
+        EXPECT_RAISES(deepest.raised, make("Panel", Value(chain(depth, deepest.bottom))));
         EXPECT_EQ(elementCount(), 0U);
     }
 }

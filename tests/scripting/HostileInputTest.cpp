@@ -138,7 +138,11 @@ TEST_F(HostileInput, ANullObjectStandsForNothingWhereverAClassIsWanted) {
     Value const none = nullObjectOf(dotted("Panel"));
     Value const fields = record({{"Parent", none}});
     std::size_t const elements = elementCount();
-    for (auto const& [route, action] : std::initializer_list<std::pair<char const*, std::function<void()>>>{
+    struct Route {
+        char const* what;
+        std::function<void()> action;
+    };
+    for (Route const& route : std::initializer_list<Route>{
              {"an element", [&] { button.set("Parent", none); }},
              {"an enumeration", [&] { label.set("Alignment", nullObjectOf(dotted("Alignment"))); }},
              {"a datatype", [&] { panel.set("Icon", nullObjectOf(dotted("Icon"))); }},
@@ -148,7 +152,7 @@ TEST_F(HostileInput, ANullObjectStandsForNothingWhereverAClassIsWanted) {
              {"the object of a call", [&] { none.call("StaticMetaClass"); }},
              {"the object of a read", [&] { none.get("Enabled"); }},
          }) {
-        EXPECT_RAISES("InvalidHandle", action()) << route;
+        EXPECT_RAISES("InvalidHandle", route.action()) << route.what;
     }
     EXPECT_TRUE(button.get("Parent").empty());
     EXPECT_EQ(panel.get("Children").call("size").as<int>(), 0);

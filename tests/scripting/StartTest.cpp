@@ -8,17 +8,25 @@ namespace {
 
 Value heldUntilExit;
 
-TEST(Start, MarshalersComeWithTheLibraryAndClassesWithEachCallOfTheEntryPoint) {
+TEST(Start, MarshalersComeWithTheLibraryAndClassesOnFirstNeedAndWithEachCallOfTheEntryPoint) {
     void* const library = dlopen(FORM_LIBRARY, RTLD_NOW);
     ASSERT_TRUE(library) << dlerror();
+    auto const package = tesk::makeInternedName("zorvgui.internal.form.model");
+    EXPECT_FALSE(tesk::COSPackage::getPackage(package));
 
+    // A value on its way to a script needs its class, which brings the whole package.
     auto const type = kz::zero::internal::registeredType(dotted("Syntax"));
     auto const& marshaler = kz::zero::lq::EmptyParentPackage::Registrar::getTypeMarshaler(type);
     kz::zero::Value const cpp(type, 4);
-    EXPECT_RAISES("CannotCastIncompatibleTypes(zorvgui.internal.form.model.Syntax)", marshaler.valueToArray(cpp));
-    EXPECT_RAISES("NoSuchClass", script::construct(dotted("Icon")));
+    EXPECT_EQ(literal(marshaler.valueToArray(cpp)), "CPP");
+    ASSERT_TRUE(tesk::COSPackage::getPackage(package));
+    EXPECT_EQ(formClasses().size(), 44U);
+    auto const* const firstNeeded = formClasses().front();
+    EXPECT_RAISES("NoSuchClass", script::construct(dotted("Nothing")));
+    EXPECT_EQ(formClasses().front(), firstNeeded);
 
     script::load(FORM_LIBRARY);
+    EXPECT_NE(formClasses().front(), firstNeeded);
     Value const model = script::construct("kz.zero.Model");
     Value editor = script::construct(dotted("TextEditor"), model);
     Value const message = datatype(dotted("UiMessage"), "Message", u"from before");

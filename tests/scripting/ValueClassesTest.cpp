@@ -111,7 +111,7 @@ TEST_F(Marshalers, ARowThatNamesAnEnumerationButHoldsNoEnumeratorIsRefused) {
         std::function<void()> action;
         std::string expected;
     };
-    for (auto const& [route, action, expected] : {
+    for (Case const& attempt : {
              Case{"a setter", [&] { label.set("Alignment", named("Alignment")); }, refusal("Alignment")},
              {"the marshaler", [&] { marshalerOf("Alignment").fromRyArray(named("Alignment").array()); },
               refusal("Alignment")},
@@ -120,7 +120,7 @@ TEST_F(Marshalers, ARowThatNamesAnEnumerationButHoldsNoEnumeratorIsRefused) {
              {"an event's argument", [&] { emphasize.call("raise", named("Emphasis"), make("ResultHolder")); },
               refusal("Emphasis")},
          }) {
-        EXPECT_RAISES(expected, action()) << route;
+        EXPECT_RAISES(attempt.expected, attempt.action()) << attempt.route;
     }
     EXPECT_EQ(literal(label.get("Alignment")), "RIGHT");
     EXPECT_FALSE(heard);

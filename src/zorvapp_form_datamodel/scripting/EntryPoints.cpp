@@ -3,6 +3,7 @@
 #include "zorvapp_form_datamodel/platform/host/lq/ClassNames.h"
 #include "zorvapp_form_datamodel/platform/host/lq/EmptyParentPackage.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 #include "zorvapp_form_datamodel/scripting/DatatypeWrappers.h"
 #include "zorvapp_form_datamodel/scripting/ElementWrappers.h"
 #include "zorvapp_form_datamodel/scripting/EnumWrappers.h"
@@ -12,9 +13,11 @@ namespace {
 namespace wrappers = zorvgui::internal::form::model::lq;
 using kz::zero::lq::EmptyParentPackage;
 
+constexpr char const* packageName = "zorvgui.internal.form.model";
+
 class zorvgui_internal_form_modelPackage final : public EmptyParentPackage {
 public:
-    zorvgui_internal_form_modelPackage() : EmptyParentPackage("zorvgui.internal.form.model") {}
+    zorvgui_internal_form_modelPackage() : EmptyParentPackage(packageName) {}
 
     void initializePackage(tesk::COSPackage& package) override {
         wrappers::registerElementWrappers(package);
@@ -29,6 +32,14 @@ void registerScriptingPackage() {
     tesk::COSClass::named(tesk::makeInternedName(kz::zero::lq::classes::annotatedScript));
     EmptyParentPackage::registerPackage(std::make_unique<zorvgui_internal_form_modelPackage>());
 }
+
+/// A program that uses the classes by name with no scripting environment to call the entry point, as through
+/// `script::Value`, gets the package when it first needs one of them.
+struct RegisteredOnFirstNeed {
+    RegisteredOnFirstNeed() {
+        tesk::COSPackage::registerOnFirstNeed(tesk::makeInternedName(packageName), registerScriptingPackage);
+    }
+} const registeredOnFirstNeed;
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 extern "C" {
 
 /// Registers the scripting package "zorvgui.internal.form.model". Every call registers it anew; objects that scripts
-/// already hold go on working.
+/// already hold go on working. A program without a scripting environment need not call it: the package comes when one
+/// of its classes is first wanted.
 void TXInitialize_zorvapp_form_datamodel();
 
 /// Does nothing: the package stays registered until the process ends.

@@ -88,7 +88,9 @@ private:
     }
 
     /// `size()` when no value is equal.
-    std::size_t indexOf(T const& value) const { return std::ranges::find(values(), value) - values().begin(); }
+    std::size_t indexOf(T const& value) const {
+        return static_cast<std::size_t>(std::ranges::find(values(), value) - values().begin());
+    }
     std::size_t indexOfDuplicate(T const& value) const { return m_unique ? indexOf(value) : size(); }
 
     std::size_t insertAt(std::size_t index, T value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
         T const& front() const noexcept { return m_intact ? m_live.front() : m_reversedTail.back(); }
 
         std::vector<T> contents() const {
-            std::vector<T> items(m_live.begin(), m_live.begin() + m_intact);
+            std::vector<T> items(m_live.begin(), at(m_live, m_intact));
             items.insert(items.end(), m_reversedTail.rbegin(), m_reversedTail.rend());
             return items;
         }
@@ -35,7 +36,7 @@ public:
         /// Allocates nothing, since the vector has never given up capacity. Older records need not be told: they have
         /// seen every edit that this one has, so they hold all that is overwritten here.
         void restore() noexcept {
-            m_live.erase(m_live.begin() + m_intact, m_live.end());
+            m_live.erase(at(m_live, m_intact), m_live.end());
             std::move(m_reversedTail.rbegin(), m_reversedTail.rend(), std::back_inserter(m_live));
             m_reversedTail.clear();
             m_intact = m_live.size();
@@ -61,13 +62,9 @@ public:
         return m_items;
     }
 
-    void insert(std::size_t position, T item) {
-        editFrom(position).insert(m_items.begin() + position, std::move(item));
-    }
+    void insert(std::size_t position, T item) { editFrom(position).insert(at(m_items, position), std::move(item)); }
 
-    void erase(std::size_t first, std::size_t last) {
-        editFrom(first).erase(m_items.begin() + first, m_items.begin() + last);
-    }
+    void erase(std::size_t first, std::size_t last) { editFrom(first).erase(at(m_items, first), at(m_items, last)); }
 
     void replaceAll(std::vector<T> items) {
         items.reserve(m_items.capacity());
@@ -77,6 +74,11 @@ public:
     void reserve(std::size_t capacity) { m_items.reserve(capacity); }
 
 private:
+    /// Positions are sizes; iterators step by differences.
+    static auto at(std::vector<T>& items, std::size_t position) noexcept {
+        return items.begin() + static_cast<std::ptrdiff_t>(position);
+    }
+
     std::vector<T> m_items;
     boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> m_records;
 };

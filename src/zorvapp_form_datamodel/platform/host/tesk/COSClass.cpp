@@ -1,6 +1,7 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 
 #include "zorvapp_form_datamodel/platform/host/ry/ryErrors.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 
 namespace tesk {
@@ -16,7 +17,11 @@ Member const* findMember(std::vector<Member> const& members, std::string_view na
 
 }  // namespace
 
-COSClass const* COSClass::getClass(COSInterned name) { return NameTable<COSClass>::instance().find(name); }
+COSClass const* COSClass::getClass(COSInterned name) {
+    auto const& table = NameTable<COSClass>::instance();
+    if (auto const* type = table.find(name)) return type;
+    return COSPackage::registerForClass(name) ? table.find(name) : nullptr;
+}
 
 COSClass const& COSClass::named(COSInterned name) {
     auto const* type = getClass(name);

@@ -11,7 +11,8 @@ namespace tesk {
 /// name rather than the address.
 class COSClass {
 public:
-    /// Null if no class has this dotted name.
+    /// Null if no class has this dotted name, also once the package that would hold it has come, if it waited for its
+    /// first need (`COSPackage::registerOnFirstNeed`).
     static COSClass const* getClass(COSInterned name);
 
     /// For a name that a script gave: raises NoSuchClass.

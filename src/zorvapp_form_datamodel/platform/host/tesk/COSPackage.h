@@ -21,6 +21,15 @@ public:
     /// Registers a top-level package and initialises it.
     static COSPackage& addPackage(std::unique_ptr<COSPackageInfo> info);
 
+    /// Lets a library's package come when one of its classes is first wanted and it is not registered yet, so that a
+    /// program that uses the classes without a scripting environment need not call the library's entry point first.
+    /// `registration` is what the entry point runs; it runs at most once this way.
+    static void registerOnFirstNeed(COSInterned name, void (*registration)());
+
+    /// Runs the registration of the package that would hold the class `className`, if one waits for it. Whether one
+    /// ran.
+    static bool registerForClass(COSInterned className);
+
     COSPackage(COSInterned name, std::unique_ptr<COSPackageInfo> info) : m_name(name), m_info(std::move(info)) {}
 
     COSPackage& addSubPackage(std::unique_ptr<COSPackageInfo> info);

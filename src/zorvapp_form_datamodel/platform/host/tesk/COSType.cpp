@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "zorvapp_form_datamodel/platform/host/ry/ryErrors.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/ObjectArrays.h"
 
@@ -84,7 +85,12 @@ std::optional<ryArray> COSType::tryConvert(ryArray const& array) const {
         return strings ? std::optional(ryCreateString_UTF16(strings->front())) : std::nullopt;
     }
     if (m_kind == Kind::Class) {
-        auto const* conversion = COSTypeRepository::getConversion(makeInternedName(types::any), m_name);
+        auto const any = makeInternedName(types::any);
+        auto const* conversion = COSTypeRepository::getConversion(any, m_name);
+        // A class that waits for its first need brings its conversions with it.
+        if (!conversion && COSPackage::registerForClass(m_name)) {
+            conversion = COSTypeRepository::getConversion(any, m_name);
+        }
         return conversion ? conversion->convert(array) : std::nullopt;
     }
     return withNumberType([&]<class T>(T) {
