@@ -62,10 +62,10 @@ check-install: configure-release
 	test "$$(env -u LD_LIBRARY_PATH build/another_project/installed/bin/your_program)" = "3 copies"
 	mkdir build/pkg-config
 	export PKG_CONFIG_PATH=$(INSTALLED)/lib/pkgconfig && \
-	    $(CXX_COMMAND) build/consumer/readme.cpp $$(pkg-config --cflags --libs zorvapp_form_datamodel) \
+	    $(CXX_COMMAND) build/consumer/readme_1.cpp $$(pkg-config --cflags --libs zorvapp_form_datamodel) \
 	        -o build/pkg-config/readme && \
 	    LD_LIBRARY_PATH=$$(pkg-config --variable=libdir zorvapp_form_datamodel) build/pkg-config/readme \
-	        | diff build/consumer/readme.txt -
+	        | diff build/consumer/readme_1.txt -
 	cmake -S tests/installed -B build/components -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) \
 	    "-DCOMPONENTS=form_datamodel;platform" >/dev/null
 	! cmake -S tests/installed -B build/components -DCOMPONENTS=no_such_component >build/components/refusal.txt 2>&1
