@@ -32,9 +32,12 @@ private:
     friend ObserverList;
 
     ObserverList* m_list;  ///< null once disconnected, or when the model has gone
+    std::size_t m_place;   ///< in the list's vector, so that leaving it need not search
 };
 
-/// The observers of one model. They may come and go while the list is being walked.
+/// The observers of one model, in the order in which they connected. They may come and go while the list is being
+/// walked. One that leaves leaves a gap, and the gaps are closed in one pass once they are as many as the observers,
+/// so that connecting and disconnecting take constant time on average, and a walk stays linear in the observers.
 class ObserverList {
 public:
     ObserverList() = default;
@@ -51,7 +54,9 @@ public:
             ++list.m_rounds;
         }
         Round(Round const&) = delete;
-        ~Round() { --m_list.m_rounds; }
+        ~Round() {
+            if (--m_list.m_rounds == 0 && m_list.m_gaps != 0) m_list.closeGapsIfMany();
+        }
 
         bool empty() const noexcept { return m_count == 0; }
 
@@ -67,7 +72,11 @@ public:
     };
 
 private:
-    std::vector<ModelObserver*> m_observers;  ///< null where one has left during a round
+    /// Only between rounds, as a round counts by position.
+    void closeGapsIfMany() noexcept;
+
+    std::vector<ModelObserver*> m_observers;  ///< null where one has left
+    std::size_t m_gaps = 0;
     int m_rounds = 0;
 };
 
