@@ -206,14 +206,16 @@ double insertUnique(long size) {
     return ns;
 }
 
-/// Replaces the last slot of `list`, turn about with one of two spare elements. The element that leaves holds no other
-/// slot, and so leaves its container.
+/// Replaces the last slot of `list` as many times as it has slots, turn about with one of two spare elements. The
+/// element that leaves holds no other slot, and so leaves its container.
 template <class T>
 double replaceLast(kz::zero::ElementSequence<T>& list, T const (&spares)[2]) {
-    double const ns = nsPer(edits, [&] {
-        for (long i = 0; i < edits; ++i) list.replace(list.end() - 1, spares[i & 1]);
+    long const replacements = long(list.size());
+    double const ns = nsPer(replacements, [&] {
+        for (long i = 0; i < replacements; ++i) list.replace(list.end() - 1, spares[i & 1]);
     });
-    require(list[list.size() - 1] == spares[1] && !spares[0]->container(), "replace");
+    bool const last = (replacements - 1) & 1;
+    require(list[list.size() - 1] == spares[last] && !spares[!last]->container(), "replace");
     return ns;
 }
 

@@ -140,6 +140,20 @@ TEST_F(Sequence, ARepeatedElementKeepsItsContainerUntilItsLastSlotGoes) {
     EXPECT_EQ(y->container(), combo);
 }
 
+// Once asked, a list counts the slots of each element and keeps the counts in step; an undo must leave none behind.
+TEST_F(Sequence, ARepeatedElementIsCountedRightAfterAnUndo) {
+    items->add(x);
+    items->replace(items->begin() + 1, looseItem);
+    EXPECT_TRUE(y->isTopLevel());
+    abandon([&] { items->add(x); });
+
+    items->replace(items->begin(), y);
+    EXPECT_EQ(x->container(), combo);
+    items->erase(items->begin() + 2);
+    EXPECT_EQ(stored(items), (Elements{y, looseItem}));
+    EXPECT_TRUE(x->isTopLevel());
+}
+
 TEST_F(Sequence, ARepeatedElementLeavesAllItsSlotsAtOnceAndIsDestroyedOnce) {
     for (Item const& item : {x, y, looseItem, looseItem}) items->add(item);
 
