@@ -226,6 +226,30 @@ TEST_F(Sequence, AssigningThePropertyReplacesTheContentsWithUpkeep) {
     EXPECT_EQ(c->getParent(), panel);
 }
 
+TEST_F(Sequence, AssigningTheListOfAnotherOwnerMovesItsMembersInOrder) {
+    items->add(x);
+    ComboBox const otherCombo = make<ComboBox>();
+    auto const moveAll = [&] {
+        otherPanel->setPropertyValue(property(Slot::Container_Children), children->asValue());
+        otherCombo->setPropertyValue(property(Slot::ComboBox_Items), items->asValue());
+    };
+    recorder.take();
+    abandon(moveAll);
+    EXPECT_EQ(stored(children), (Elements{a, b, c}));
+    EXPECT_EQ(a->getParent(), panel);
+
+    moveAll();
+    EXPECT_EQ(stored(otherPanel->getChildren()), (Elements{a, b, c}));
+    EXPECT_EQ(stored(otherCombo->getItems()), (Elements{x, y, x}));
+    EXPECT_THAT(stored(children), IsEmpty());
+    EXPECT_THAT(stored(items), IsEmpty());
+    EXPECT_EQ(a->getParent(), otherPanel);
+    EXPECT_EQ(x->container(), otherCombo);
+    EXPECT_THAT(recorder.take(),
+                testing::UnorderedElementsAre("Panel.Children", "Panel.Children", "Button.Parent", "Button.Parent",
+                                              "Button.Parent", "ComboBox.Items", "ComboBox.Items"));
+}
+
 TEST_F(Sequence, OneFromTheFactoryFollowsItsProperty) {
     ComboBox const otherCombo = make<ComboBox>();
     auto const references = attach<ElementSequence<Item>>(otherPanel, Slot::ComboBox_Selected);

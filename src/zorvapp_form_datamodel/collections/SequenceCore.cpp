@@ -225,6 +225,15 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
     });
 }
 
+void SequenceCore::addAll(std::vector<ModelElement> const& members) {
+    // Each member leaves its container as it is added here. Taken from the back first, the members of one list leave
+    // each from its end, which costs the same however long it is; from the front, each would move all behind it.
+    if (hasUpkeep() && isComposite())
+        for (auto member = members.rbegin(); member != members.rend(); ++member)
+            if (*member && !(*member)->isContainedBy(getOwner(), getCollectionProperty())) (*member)->makeUncontained();
+    ElementCollection::addAll(members);
+}
+
 void SequenceCore::removeElement(ModelElement element) {
     if (!element) return;
     if (std::size_t const index = resolveAndFind(element); index < size()) eraseAt(index);
@@ -311,7 +320,9 @@ void SequenceCore::basicRemove(ModelElement const& element) {
 }
 
 void SequenceCore::unlink(ModelElement const& element) {
-    std::size_t const first = indexOf(element);
+    // The last slot first, since the members of a list that is emptied into another leave from the back.
+    bool const onlyLast = !empty() && slots().back() == element && !isHeldBesides(element, size() - 1);
+    std::size_t const first = onlyLast ? size() - 1 : indexOf(element);
     if (first == size()) return;
     change([&, leaving = element] {
         auto& slots = m_elements.editFrom(first);

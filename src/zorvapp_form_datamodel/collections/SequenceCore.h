@@ -54,6 +54,8 @@ public:
 protected:
     SequenceCore(Place const& place, meta::Class const& memberClass, bool unique);
 
+    void addAll(std::vector<ModelElement> const& members) final;
+
     /// An empty, ownerless sequence with the settings of this one.
     virtual std::unique_ptr<SequenceCore> createEmptyCopy() const = 0;
 
