@@ -36,8 +36,8 @@ private:
 };
 
 /// The observers of one model, in the order in which they connected. They may come and go while the list is being
-/// walked. One that leaves leaves a gap, and the gaps are closed in one pass once they are as many as the observers,
-/// so that connecting and disconnecting take constant time on average, and a walk stays linear in the observers.
+/// walked. One that leaves leaves a gap. Between walks, an observer that comes or goes has the gaps closed in one pass
+/// once they are as many as the observers, so that each takes constant time on average and a walk stays linear.
 class ObserverList {
 public:
     ObserverList() = default;
@@ -54,9 +54,7 @@ public:
             ++list.m_rounds;
         }
         Round(Round const&) = delete;
-        ~Round() {
-            if (--m_list.m_rounds == 0 && m_list.m_gaps != 0) m_list.closeGapsIfMany();
-        }
+        ~Round() { --m_list.m_rounds; }
 
         bool empty() const noexcept { return m_count == 0; }
 
