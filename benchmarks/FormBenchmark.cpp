@@ -1,10 +1,16 @@
 // What the everyday operations cost, through the public API of the shared library and with one observer on the model.
 // Each benchmark reports one counter, `ns` per operation or `bytes` per button, and checks its result.
+//
+// The rows named `…/1000` and `…/100000` time one kind of edit, each in a transaction of its own, where the collection
+// that it touches holds that many (an assignment of children is timed per child): an edit that costs the same at both
+// sizes does not grow with the collection.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <malloc.h>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -183,6 +189,91 @@ double bytes() {
     return (heapBytes() - before) / largePanel;
 }
 
+// ---- One edit among few or many ----
+
+constexpr long edits = 1'000;
+
+/// `insert(end(), x)` into a unique list, which must not look through the slots for `x`.
+double insertUnique(long size) {
+    Tree tree(size);
+    std::vector<Button> fresh;
+    for (long i = 0; i < edits; ++i) fresh.push_back(Button::create(tree.model));
+    auto& children = *tree.panel->getChildren();
+    double const ns = nsPer(edits, [&] {
+        for (Button const& button : fresh) children.insert(children.end(), button);
+    });
+    require(children.size() == std::size_t(size + edits) && children[children.size() - 1] == fresh.back(), "insert");
+    return ns;
+}
+
+/// Replaces the last slot of `list` as many times as it has slots, turn about with one of two spare elements. The
+/// element that leaves holds no other slot, and so leaves its container.
+template <class T>
+double replaceLast(kz::zero::ElementSequence<T>& list, T const (&spares)[2]) {
+    long const replacements = long(list.size());
+    double const ns = nsPer(replacements, [&] {
+        for (long i = 0; i < replacements; ++i) list.replace(list.end() - 1, spares[i & 1]);
+    });
+    bool const last = (replacements - 1) & 1;
+    require(list[list.size() - 1] == spares[last] && !spares[!last]->container(), "replace");
+    return ns;
+}
+
+/// A list that is not unique, where any element may fill several slots.
+double replaceItem(long size) {
+    kz::zero::Model const model = kz::zero::Model::create();
+    Counter const heard(model);
+    ComboBox const combo = ComboBox::create(model);
+    auto& items = *combo->getItems();
+    auto transaction = model->beginTransaction();
+    for (long i = 0; i < size; ++i) items.add(Item::create(model));
+    transaction.commit();
+    Item const spares[] = {Item::create(model), Item::create(model)};
+    return replaceLast(items, spares);
+}
+
+/// A unique list that a proxy has reached, and left again.
+double replaceChild(long size) {
+    Tree tree(size);
+    auto& children = *tree.panel->getChildren();
+    Button const target = Button::create(tree.model);
+    children.add(Button::cast(tree.model->createProxy(Button::metaClass(), target->getPersistentProxyId(true))));
+    require(children[size] == target, "proxy resolved");
+    Widget const spares[] = {Button::create(tree.model), Button::create(tree.model)};
+    return replaceLast(children, spares);
+}
+
+/// Disconnects the oldest observer and connects a new one, among `size` observers.
+double observe(long size) {
+    Tree tree(0);
+    std::deque<Counter> observers;
+    for (long i = 0; i < size; ++i) observers.emplace_back(tree.model);
+    double const ns = nsPer(edits, [&] {
+        for (long i = 0; i < edits; ++i) {
+            observers.pop_front();
+            observers.emplace_back(tree.model);
+        }
+    });
+    tree.grow(1);
+    long created = 0;
+    for (Counter const& observer : observers) created += observer.created;
+    require(created == size && tree.heard.created == 1, "observers told");
+    return ns;
+}
+
+/// Moves all the children of one panel to another by assigning the list, per child.
+double assignChildren(long size) {
+    Tree tree(size);
+    Panel const target = Panel::create(tree.model);
+    Widget const first = (*tree.panel->getChildren())[0];
+    meta::Property const children = Panel::metaClass()->findProperty(u"Children");
+    double const ns = nsPer(size, [&] { target->setPropertyValue(children, tree.panel->getChildren()->asValue()); });
+    require(tree.panel->getChildren()->empty() && target->getChildren()->size() == std::size_t(size) &&
+                (*target->getChildren())[0] == first && first->getParent() == target,
+            "children moved");
+    return ns;
+}
+
 /// A sample times itself, so each repetition takes one that warms up and one that counts.
 void add(char const* name, double (*sample)(), char const* counter = "ns") {
     auto const run = [=](benchmark::State& state) {
@@ -190,6 +281,19 @@ void add(char const* name, double (*sample)(), char const* counter = "ns") {
         for (auto _ : state) state.counters[counter] = sample();
     };
     benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+/// A sample of one edit among few, and among many.
+void addAtTwoSizes(std::string const& name, double (*sample)(long size)) {
+    for (long size : {1'000L, 100'000L}) {
+        auto const run = [=](benchmark::State& state) {
+            sample(size);
+            for (auto _ : state) state.counters["ns"] = sample(size);
+        };
+        benchmark::RegisterBenchmark((name + "/" + std::to_string(size)).c_str(), run)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace
@@ -210,6 +314,11 @@ int main(int argc, char** argv) {
     add("destroy", destroy);
     add("bytes", bytes, "bytes");
     add("script_set", scriptSet);
+    addAtTwoSizes("insert_unique", insertUnique);
+    addAtTwoSizes("replace_item", replaceItem);
+    addAtTwoSizes("replace_child", replaceChild);
+    addAtTwoSizes("observe", observe);
+    addAtTwoSizes("assign_children", assignChildren);
 
     TXInitialize_zorvapp_form_datamodel();
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
-// Clearing a collection and destroying its owner take time in proportion to the members, whatever their kind.
+// Clearing a collection and destroying its owner take time in proportion to the members, whatever their kind; so does
+// editing each member in turn.
 
 #include <chrono>
 #include <functional>
@@ -16,17 +17,23 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, Case const& scenario) { return out << scenario.name; }
 
-/// The shortest of a few runs, so that a busy machine spoils no more than one of them.
 double secondsFor(Case const& scenario, std::size_t size) {
-    double best = 1e9;
+    Model const model = Model::create();
+    ModelElement const owner = scenario.fill(model, size);
+    auto const start = std::chrono::steady_clock::now();
+    scenario.empty(owner);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// How much longer the large size takes than the small: the shortest time of a few runs of each, taken turn about, so
+/// that a busy spell spoils no more than a run or two of either.
+double ratioOfTimes(Case const& scenario, std::size_t small, std::size_t large) {
+    double shortest[2] = {1e9, 1e9};
     for (int run = 0; run < 3; ++run) {
-        Model const model = Model::create();
-        ModelElement const owner = scenario.fill(model, size);
-        auto const start = std::chrono::steady_clock::now();
-        scenario.empty(owner);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        shortest[0] = std::min(shortest[0], secondsFor(scenario, small));
+        shortest[1] = std::min(shortest[1], secondsFor(scenario, large));
     }
-    return best;
+    return shortest[1] / shortest[0];
 }
 
 template <class Owner, class Member>
@@ -88,12 +95,63 @@ void undone(ModelElement const& owner) {
 
 void clearChildren(ModelElement const& owner) { Container::cast(owner)->getChildren()->clear(); }
 
+/// A panel of children, the last of them a proxy, beside a panel that holds as many spare buttons.
+Panel panelWithSpares(Model const& model, std::size_t size) {
+    Panel const panel = panelOf(model, size - 1);
+    panel->getChildren()->add(
+        Button::cast(model->createProxy(Button::metaClass(), Button::create(model)->getPersistentProxyId(true))));
+    Panel::create(model)->getChildren()->add(panel);
+    panel->getParent()->getChildren()->add(panelOf(model, size));
+    return panel;
+}
+
+/// The spare buttons of such a panel.
+ElementSequence<Widget>& sparesBeside(ModelElement const& panel) {
+    return *Container::cast((*Panel::cast(panel)->getParent()->getChildren())[1])->getChildren();
+}
+
+/// Each by the last of the spares, which costs the same however many are left.
+void replaceEachChild(ModelElement const& panel) {
+    auto& children = *Panel::cast(panel)->getChildren();
+    auto& spares = sparesBeside(panel);
+    auto transaction = panel->getModel()->beginTransaction();
+    for (auto position = children.begin(); position != children.end(); ++position)
+        children.replace(position, spares[spares.size() - 1]);
+    transaction.commit();
+}
+
+/// Each by the first, which comes to fill every slot.
+void replaceEachItem(ModelElement const& combo) {
+    auto& items = *ComboBox::cast(combo)->getItems();
+    auto transaction = combo->getModel()->beginTransaction();
+    for (auto position = items.begin() + 1; position != items.end(); ++position) items.replace(position, items[0]);
+    transaction.commit();
+}
+
 class Scaling : public testing::TestWithParam<Case> {};
 
+// The sanitizers slow every step many times over, so under them the sizes are smaller, and the check is short; the
+// release build checks at full size.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t small = 250;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t small = 250;
+#else
+constexpr std::size_t small = 1000;
+#endif
+#else
+constexpr std::size_t small = 1000;
+#endif
+
 TEST_P(Scaling, SixteenTimesTheMembersTakeAboutSixteenTimesAsLong) {
-    constexpr std::size_t small = 1000;
-    // Linear work gives 16 to 50, as the members outgrow the caches; quadratic work gives 250 and more.
-    EXPECT_LT(secondsFor(GetParam(), 16 * small) / secondsFor(GetParam(), small), 100);
+    // Linear work gives 16 to 50, as the members outgrow the caches; quadratic work gives 250 and more. A ratio above
+    // the limit is measured again, since a machine that is busy throughout can spoil one measurement, but not three.
+    constexpr double limit = 100;
+    double ratio = ratioOfTimes(GetParam(), small, 16 * small);
+    for (int attempt = 1; attempt < 3 && ratio >= limit; ++attempt)
+        ratio = std::min(ratio, ratioOfTimes(GetParam(), small, 16 * small));
+    EXPECT_LT(ratio, limit);
 }
 
 Case const cases[] = {
@@ -117,12 +175,24 @@ Case const cases[] = {
     {"destruction undone", panelOf, undone<destroy>},
 };
 
-INSTANTIATE_TEST_SUITE_P(ClearingAndDestroying, Scaling, testing::ValuesIn(cases),
-                         [](testing::TestParamInfo<Case> const& info) {
-                             std::string name = info.param.name;
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+Case const edits[] = {
+    {"children replaced after a proxy", panelWithSpares, replaceEachChild},
+    {"items replaced", comboOf, replaceEachItem},
+    {"children moved by assignment", panelOf,
+     [](ModelElement const& panel) {
+         Panel::create(panel->getModel())
+             ->setPropertyValue(property(Slot::Container_Children), Panel::cast(panel)->getChildren()->asValue());
+     }},
+};
+
+std::string nameOf(testing::TestParamInfo<Case> const& info) {
+    std::string name = info.param.name;
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ClearingAndDestroying, Scaling, testing::ValuesIn(cases), nameOf);
+INSTANTIATE_TEST_SUITE_P(Editing, Scaling, testing::ValuesIn(edits), nameOf);
 
 }  // namespace
 }  // namespace test

@@ -140,6 +140,20 @@ TEST_F(Sequence, ARepeatedElementKeepsItsContainerUntilItsLastSlotGoes) {
     EXPECT_EQ(y->container(), combo);
 }
 
+// Once asked, a list counts the slots of each element and keeps the counts in step; an undo must leave none behind.
+TEST_F(Sequence, ARepeatedElementIsCountedRightAfterAnUndo) {
+    items->add(x);
+    items->replace(items->begin() + 1, looseItem);
+    EXPECT_TRUE(y->isTopLevel());
+    abandon([&] { items->add(x); });
+
+    items->replace(items->begin(), y);
+    EXPECT_EQ(x->container(), combo);
+    items->erase(items->begin() + 2);
+    EXPECT_EQ(stored(items), (Elements{y, looseItem}));
+    EXPECT_TRUE(x->isTopLevel());
+}
+
 TEST_F(Sequence, ARepeatedElementLeavesAllItsSlotsAtOnceAndIsDestroyedOnce) {
     for (Item const& item : {x, y, looseItem, looseItem}) items->add(item);
 
@@ -210,6 +224,30 @@ TEST_F(Sequence, AssigningThePropertyReplacesTheContentsWithUpkeep) {
     panel->setPropertyValue(property(Slot::Container_Children), children->asValue());
     EXPECT_EQ(stored(children), (Elements{c, loose}));
     EXPECT_EQ(c->getParent(), panel);
+}
+
+TEST_F(Sequence, AssigningTheListOfAnotherOwnerMovesItsMembersInOrder) {
+    items->add(x);
+    ComboBox const otherCombo = make<ComboBox>();
+    auto const moveAll = [&] {
+        otherPanel->setPropertyValue(property(Slot::Container_Children), children->asValue());
+        otherCombo->setPropertyValue(property(Slot::ComboBox_Items), items->asValue());
+    };
+    recorder.take();
+    abandon(moveAll);
+    EXPECT_EQ(stored(children), (Elements{a, b, c}));
+    EXPECT_EQ(a->getParent(), panel);
+
+    moveAll();
+    EXPECT_EQ(stored(otherPanel->getChildren()), (Elements{a, b, c}));
+    EXPECT_EQ(stored(otherCombo->getItems()), (Elements{x, y, x}));
+    EXPECT_THAT(stored(children), IsEmpty());
+    EXPECT_THAT(stored(items), IsEmpty());
+    EXPECT_EQ(a->getParent(), otherPanel);
+    EXPECT_EQ(x->container(), otherCombo);
+    EXPECT_THAT(recorder.take(),
+                testing::UnorderedElementsAre("Panel.Children", "Panel.Children", "Button.Parent", "Button.Parent",
+                                              "Button.Parent", "ComboBox.Items", "ComboBox.Items"));
 }
 
 TEST_F(Sequence, OneFromTheFactoryFollowsItsProperty) {

@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -94,6 +96,38 @@ TEST_F(Transactions, ObserversMayEditComeAndGoDuringAReport) {
     button->setText(u"go");
     EXPECT_THAT(recorder.take(), ElementsAre("Button.Text", "-Button", "-Panel"));
     EXPECT_THAT(arriving->take(), IsEmpty());
+}
+
+// The gaps that observers leave are closed from time to time, between reports: that must lose nobody and keep the
+// order.
+TEST_F(Transactions, ObserversAreToldInTheOrderInWhichTheyConnectedWhoeverLeft) {
+    struct Numbered : kz::zero::ModelObserver {
+        Numbered(Model const& model, std::vector<int>& told, int number)
+            : ModelObserver(model), told(told), number(number) {}
+        void onCreated(ModelElement const&) override {
+            told.push_back(number);
+            if (auto const step = std::exchange(then, {})) step();
+        }
+        std::vector<int>& told;
+        int number;
+        std::function<void()> then;
+    };
+    recorder.disconnect();
+    std::vector<int> told;
+    std::vector<std::unique_ptr<Numbered>> observers;
+    auto const connect = [&] { observers.push_back(std::make_unique<Numbered>(model, told, observers.size())); };
+    auto const creationIsToldTo = [&] { return make<Button>(), std::exchange(told, {}); };
+
+    for (int n = 0; n < 10; ++n) connect();
+    for (int n : {3, 1, 5, 2, 4}) observers[n].reset();
+    connect(), connect();
+    observers[0].reset(), observers[9].reset();
+    observers[6]->then = [&] { observers[7].reset(), observers[11].reset(), connect(); };
+    EXPECT_THAT(creationIsToldTo(), ElementsAre(6, 8, 10));
+    EXPECT_THAT(creationIsToldTo(), ElementsAre(6, 8, 10, 12));
+    for (int n : {10, 6, 8}) observers[n].reset();
+    connect();
+    EXPECT_THAT(creationIsToldTo(), ElementsAre(12, 13));
 }
 
 TEST_F(Transactions, AnObserverThatThrowsCostsNobodyElseAnything) {

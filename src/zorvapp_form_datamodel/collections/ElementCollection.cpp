@@ -20,8 +20,12 @@ void ElementCollection::assign(Value const& contents) {
 
     Operation operation(*this);
     getGenericInterface()->genericClear();
-    for (ModelElement const& member : members) genericAdd(member);
+    addAll(members);
     operation.commit();
+}
+
+void ElementCollection::addAll(std::vector<ModelElement> const& members) {
+    for (ModelElement const& member : members) genericAdd(member);
 }
 
 void ElementCollection::checkCanHoldAll(std::vector<ModelElement> const& members) const {

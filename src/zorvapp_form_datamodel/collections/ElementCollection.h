@@ -32,6 +32,8 @@ protected:
     /// Refuses, before `assign` changes anything, new contents that could not all be added: the refusal of any one
     /// member, and whatever keeps them from being held together.
     virtual void checkCanHoldAll(std::vector<ModelElement> const& members) const;
+    /// The step of `assign` that adds the new contents, in order, once the old are gone.
+    virtual void addAll(std::vector<ModelElement> const& members);
 
     bool hasUpkeep() const noexcept { return getOwner() && (getOppositeProperty() || isComposite()); }
     /// The upkeep of an element that joins: it moves here from wherever it was.

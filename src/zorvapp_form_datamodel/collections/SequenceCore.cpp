@@ -61,12 +61,22 @@ std::size_t SequenceCore::resolveAndFind(ModelElement const& element) const {
     return std::find(firstPosition(), endPosition(), element).indexIn(*this);
 }
 
-bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) const noexcept {
+bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) {
+    if (!m_hints.mayRepeat) return false;
+    SlotCounts const* counts = liveCounts();
+    if (!counts && m_unique) {
+        reviewHints();
+        if (!m_hints.mayRepeat) return false;
+    }
+    if (!counts) counts = countSlots();
+    if (counts) {
+        auto const found = counts->find(element.get());
+        return found != counts->end() && found->second > 1;
+    }
     auto const holds = [&](std::span<ModelElement const> part) {
         return std::ranges::find(part, element) != part.end();
     };
-    return m_hints.mayRepeat &&
-           (holds(std::span(slots()).first(index)) || holds(std::span(slots()).subspan(index + 1)));
+    return holds(std::span(slots()).first(index)) || holds(std::span(slots()).subspan(index + 1));
 }
 
 void SequenceCore::reviewHints() {
@@ -74,8 +84,52 @@ void SequenceCore::reviewHints() {
     if (!m_unique || !m_hints.mayRepeat || m_hints.mayHoldProxy) return;
     // A member that does not name this owner as its container would not stop `add` from storing it again.
     auto const isOwned = [this](auto const& slot) { return slot->isContainedBy(getOwner(), getCollectionProperty()); };
-    m_hints.mayRepeat =
-        !std::ranges::all_of(slots(), isOwned) || std::unordered_set(slots().begin(), slots().end()).size() < size();
+    if (!std::ranges::all_of(slots(), isOwned)) return;
+    // Sorted addresses show a repeat at less cost than a set of handles.
+    std::vector<ModelElement::Impl const*> members(size());
+    std::ranges::transform(slots(), members.begin(), [](ModelElement const& slot) { return slot.get(); });
+    std::ranges::sort(members);
+    m_hints.mayRepeat = std::ranges::adjacent_find(members) != members.end();
+    if (!m_hints.mayRepeat) m_counts.reset();
+}
+
+// ---- Counting the slots of each element ----
+
+SequenceCore::SlotCounts* SequenceCore::liveCounts() noexcept {
+    if (m_counts && m_countedAt != m_hints.countedEdits) m_counts.reset();
+    return m_counts.get();
+}
+
+SequenceCore::SlotCounts* SequenceCore::countSlots() noexcept {
+    try {
+        auto counts = std::make_unique<SlotCounts>(size());
+        for (ModelElement const& slot : slots()) ++(*counts)[slot.get()];
+        m_counts = std::move(counts);
+    } catch (std::bad_alloc const&) {
+        return nullptr;
+    }
+    noteCounted();
+    return m_counts.get();
+}
+
+void SequenceCore::countIn(ModelElement const& element) noexcept {
+    SlotCounts* const counts = liveCounts();
+    if (!counts) return;
+    try {
+        ++(*counts)[element.get()];
+        noteCounted();
+    } catch (std::bad_alloc const&) {
+        m_counts.reset();
+    }
+}
+
+void SequenceCore::countOut(ModelElement const& element) noexcept {
+    SlotCounts* const counts = liveCounts();
+    if (!counts) return;
+    auto const found = counts->find(element.get());
+    if (found == counts->end()) return m_counts.reset();  // cannot be, but then the counts are not to be trusted
+    if (--found->second == 0) counts->erase(found);
+    noteCounted();
 }
 
 std::size_t SequenceCore::heldAt(ModelElement const& element) const {
@@ -83,6 +137,10 @@ std::size_t SequenceCore::heldAt(ModelElement const& element) const {
     if (index < size() || !element->isProxy()) return index;
     ModelElement const target = peekResolveProxy(element);
     return target && !target->isProxy() ? indexOf(target) : size();
+}
+
+std::size_t SequenceCore::presentAt(ModelElement const& element) const {
+    return element->isProxy() || containsElement(element) ? heldAt(element) : size();
 }
 
 bool SequenceCore::containsElement(ModelElement const& element) const {
@@ -114,6 +172,7 @@ void SequenceCore::storeAt(std::size_t index, ModelElement const& element) {
     change([&] {
         noteArrival(element);
         m_elements.insert(index, element);
+        countIn(element);
         take(element);
     });
 }
@@ -128,13 +187,13 @@ std::size_t SequenceCore::insertElement(std::size_t index, ModelElement element)
     if (!element) return size();
     require(index <= size());
     checkCanJoin(element);
-    if (std::size_t const present = m_unique ? heldAt(element) : size(); present < size()) return present;
+    if (std::size_t const present = m_unique ? presentAt(element) : size(); present < size()) return present;
     storeAt(index, element);
     return index;
 }
 
 void SequenceCore::ensureAt(std::size_t index, ModelElement const& element) {
-    bool const staysPut = m_unique && heldAt(element) < size();
+    bool const staysPut = m_unique && presentAt(element) < size();
     require(staysPut ? index < size() : index <= size());
 
     Operation operation(*this);  // around both steps, so that no observer comes between them
@@ -156,11 +215,23 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
     checkCanJoin(element);
     change([&] {
         ModelElement const old = slot(index);
+        bool const oldStays = !hasUpkeep() || isHeldBesides(old, index);
         noteArrival(element);
         take(element);
-        if (!isHeldBesides(old, index)) release(old);
+        if (!oldStays) release(old);
         m_elements.editFrom(index)[index] = element;
+        countOut(old);
+        countIn(element);
     });
+}
+
+void SequenceCore::addAll(std::vector<ModelElement> const& members) {
+    // Each member leaves its container as it is added here. Taken from the back first, the members of one list leave
+    // each from its end, which costs the same however long it is; from the front, each would move all behind it.
+    if (hasUpkeep() && isComposite())
+        for (auto member = members.rbegin(); member != members.rend(); ++member)
+            if (*member && !(*member)->isContainedBy(getOwner(), getCollectionProperty())) (*member)->makeUncontained();
+    ElementCollection::addAll(members);
 }
 
 void SequenceCore::removeElement(ModelElement element) {
@@ -177,6 +248,8 @@ void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
     require(first <= last && last <= size());
     change([&] {
         if (hasUpkeep()) releaseLeaving(first, last, {});
+        if (last - first == size()) m_counts.reset();
+        for (std::size_t index = first; m_counts && index < last; ++index) countOut(slots()[index]);
         m_elements.erase(first, last);
     });
 }
@@ -193,6 +266,8 @@ void SequenceCore::eraseWhere(std::size_t first, std::size_t last, Filter const&
         if (hasUpkeep()) releaseLeaving(first, last, leaving);
         // One pass closes all the gaps, however many there are.
         std::size_t const from = first + (firstLeaving - leaving.begin());
+        for (std::size_t index = from; m_counts && index < last; ++index)
+            if (leaving[index - first]) countOut(this->slots()[index]);
         auto& slots = m_elements.editFrom(from);
         std::size_t kept = from;
         for (std::size_t index = from; index < slots.size(); ++index)
@@ -231,25 +306,38 @@ void SequenceCore::link(ModelElement const& element) {
     change([&] {
         noteArrival(element);
         m_elements.insert(size(), element);
+        countIn(element);
     });
 }
 
 void SequenceCore::basicRemove(ModelElement const& element) {
-    if (std::size_t const index = indexOf(element); index < size()) change([&] { m_elements.erase(index, index + 1); });
+    std::size_t const index = indexOf(element);
+    if (index == size()) return;
+    change([&] {
+        countOut(slots()[index]);
+        m_elements.erase(index, index + 1);
+    });
 }
 
 void SequenceCore::unlink(ModelElement const& element) {
-    std::size_t const first = indexOf(element);
+    // The last slot first, since the members of a list that is emptied into another leave from the back.
+    bool const onlyLast = !empty() && slots().back() == element && !isHeldBesides(element, size() - 1);
+    std::size_t const first = onlyLast ? size() - 1 : indexOf(element);
     if (first == size()) return;
     change([&, leaving = element] {
         auto& slots = m_elements.editFrom(first);
         slots.erase(std::remove(slots.begin() + first, slots.end(), leaving), slots.end());
+        if (SlotCounts* const counts = liveCounts()) {
+            counts->erase(leaving.get());
+            noteCounted();
+        }
         reviewHints();
     });
 }
 
 void SequenceCore::basicClear() {
     modifying();
+    m_counts.reset();
     m_elements.erase(0, size());
 }
 
@@ -261,9 +349,12 @@ void SequenceCore::basicCopyValues(ReferenceCollection const& other) {
     auto const& source = asSameKind<SequenceCore>(other);
     std::vector<ModelElement> copy = source.slots();
     change([&] {
+        m_counts.reset();
         m_elements.replaceAll(std::move(copy));
-        m_hints = source.m_hints;
-        m_hints.mayRepeat = true;
+        m_hints = {.mayHoldProxy = source.m_hints.mayHoldProxy,
+                   .mayRepeat = true,
+                   .mayRepeatProxy = source.m_hints.mayRepeatProxy,
+                   .countedEdits = m_hints.countedEdits};  // never one that the counts may have seen
     });
 }
 
@@ -282,6 +373,8 @@ void SequenceCore::storeResolved(std::size_t index, ModelElement const& target) 
     ModelElement const proxy = slots()[index];
     auto const store = [&] {
         m_elements.editFrom(index)[index] = target;
+        countOut(proxy);
+        countIn(target);
         return true;
     };
     resolveTo(proxy, target, store, m_hints.mayRepeatProxy && isHeldBesides(proxy, index));
@@ -311,10 +404,12 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     old->isProxy() ? saveUnannounced() : modifying();
     take(arriving);
     // Whatever stood there leaves, a proxy or an element alike.
-    if (!isHeldBesides(old, index)) release(old);
+    if (hasUpkeep() && !isHeldBesides(old, index)) release(old);
     m_hints.mayRepeat = true;
     noteArrival(arriving);
     m_elements.editFrom(index)[index] = arriving;
+    countOut(old);
+    countIn(arriving);
     operation.commit();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/collections/WrapperInterface.h"
@@ -50,6 +53,8 @@ public:
 
 protected:
     SequenceCore(Place const& place, meta::Class const& memberClass, bool unique);
+
+    void addAll(std::vector<ModelElement> const& members) final;
 
     /// An empty, ownerless sequence with the settings of this one.
     virtual std::unique_ptr<SequenceCore> createEmptyCopy() const = 0;
@@ -102,6 +107,9 @@ private:
         bool mayHoldProxy = false;    ///< while false, reading a slot need not look at its element
         bool mayRepeat = false;       ///< while false, no element fills two slots, so a search may run from the back
         bool mayRepeatProxy = false;  ///< while false, a proxy that is resolved has left its only slot
+        /// Raised by each change of the counts of slots, which answer only while they have seen the last: an undo
+        /// puts back the hints of before, and so leaves the counts behind.
+        std::uint64_t countedEdits = 0;
     };
 
     class Saved;
@@ -118,9 +126,25 @@ private:
     std::size_t heldAt(ModelElement const& element) const;
     /// The same, resolving the proxies on the way.
     std::size_t resolveAndFind(ModelElement const& element) const;
-    bool isHeldBesides(ModelElement const& element, std::size_t index) const noexcept;
+    /// Where a unique sequence holds the element already, or the size. An element that is no proxy is asked first, as
+    /// `add` asks it, so that one that is not here costs no search.
+    std::size_t presentAt(ModelElement const& element) const;
+    /// Whether the element, which fills the slot at `index`, fills another one too. While the hints allow a repeat,
+    /// the first question reviews them in a unique sequence, and else counts the slots of each element once.
+    bool isHeldBesides(ModelElement const& element, std::size_t index);
     /// Lowers the hints that no longer apply. Linear while one is raised, so it is for steps that then scan anyway.
     void reviewHints();
+
+    /// How many slots each element fills.
+    using SlotCounts = std::unordered_map<ModelElement::Impl const*, std::size_t>;
+    /// The counts, if there are any that answer for the slots as they are.
+    SlotCounts* liveCounts() noexcept;
+    /// Counts the slots, or gives null where memory has run out.
+    SlotCounts* countSlots() noexcept;
+    /// Keeps the counts in step with a slot that an element takes or leaves, while there are counts.
+    void countIn(ModelElement const& element) noexcept;
+    void countOut(ModelElement const& element) noexcept;
+    void noteCounted() noexcept { m_countedAt = ++m_hints.countedEdits; }
 
     void noteArrival(ModelElement const& element) noexcept;
     void storeAt(std::size_t index, ModelElement const& element);
@@ -135,6 +159,11 @@ private:
     mutable GenericSequence m_genericInterface{*this};
     bool const m_unique;
     Hints m_hints;
+    /// Made by the first `isHeldBesides` that would otherwise search, and dropped where the hints no longer allow a
+    /// repeat, or where the slots change wholesale: then the next question makes them again. A sequence that holds each
+    /// element once, the usual case, has none.
+    std::unique_ptr<SlotCounts> m_counts;
+    std::uint64_t m_countedAt = 0;  ///< what `Hints::countedEdits` was when the counts were last in step
 };
 
 }  // namespace kz::zero

@@ -1,7 +1,5 @@
 #include "zorvapp_form_datamodel/platform/framework/ModelObserver.h"
 
-#include <algorithm>
-
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
 
@@ -22,13 +20,27 @@ ObserverList::~ObserverList() {
 }
 
 void ObserverList::add(ModelObserver& observer) {
-    if (m_rounds == 0) std::erase(m_observers, nullptr);
+    if (m_rounds == 0) closeGapsIfMany();
+    observer.m_place = m_observers.size();
     m_observers.push_back(&observer);
 }
 
 void ObserverList::remove(ModelObserver& observer) noexcept {
-    *std::ranges::find(m_observers, &observer) = nullptr;
-    if (m_rounds == 0) std::erase(m_observers, nullptr);
+    m_observers[observer.m_place] = nullptr;
+    ++m_gaps;
+    if (m_rounds == 0) closeGapsIfMany();
+}
+
+void ObserverList::closeGapsIfMany() noexcept {
+    if (m_gaps == 0 || 2 * m_gaps < m_observers.size()) return;
+    std::size_t kept = 0;
+    for (ModelObserver* const observer : m_observers) {
+        if (!observer) continue;
+        observer->m_place = kept;
+        m_observers[kept++] = observer;
+    }
+    m_observers.resize(kept);
+    m_gaps = 0;
 }
 
 }  // namespace kz::zero

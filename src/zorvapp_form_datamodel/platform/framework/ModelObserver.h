@@ -32,9 +32,12 @@ private:
     friend ObserverList;
 
     ObserverList* m_list;  ///< null once disconnected, or when the model has gone
+    std::size_t m_place;   ///< in the list's vector, so that leaving it need not search
 };
 
-/// The observers of one model. They may come and go while the list is being walked.
+/// The observers of one model, in the order in which they connected. They may come and go while the list is being
+/// walked. One that leaves leaves a gap. Between walks, an observer that comes or goes has the gaps closed in one pass
+/// once they are as many as the observers, so that each takes constant time on average and a walk stays linear.
 class ObserverList {
 public:
     ObserverList() = default;
@@ -67,7 +70,11 @@ public:
     };
 
 private:
-    std::vector<ModelObserver*> m_observers;  ///< null where one has left during a round
+    /// Only between rounds, as a round counts by position.
+    void closeGapsIfMany() noexcept;
+
+    std::vector<ModelObserver*> m_observers;  ///< null where one has left
+    std::size_t m_gaps = 0;
     int m_rounds = 0;
 };
 
