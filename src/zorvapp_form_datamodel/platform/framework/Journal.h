@@ -28,6 +28,8 @@ public:
     }
     /// One transaction ends; true when it was the last.
     bool leave() noexcept { return --m_depth == 0; }
+    /// How many transactions are open; the one that joined last is the innermost.
+    int depth() const noexcept { return m_depth; }
 
     void doomIfChangedSince(std::uint64_t mark) noexcept { m_doomed |= m_changes != mark; }
     bool isDoomed() const noexcept { return m_doomed; }

@@ -113,6 +113,7 @@ Transaction::Transaction(Model::Impl& model) {
     if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
     m_model = Model(&model);
     m_changesAtStart = model.m_journal->enter();
+    m_depth = model.m_journal->depth();
 }
 
 void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation) {
@@ -122,8 +123,12 @@ void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invoc
 
 void Transaction::commit() {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
+    Journal& journal = *m_model->journal();
+    // Ending an inner one here would leave its changes to be undone by its own end, after this had returned. One that
+    // began outside this one and was abandoned already is no reason to refuse.
+    if (journal.depth() > m_depth) reportException<kz0::messages::TransactionOutOfOrder>();
     Model const model = std::move(m_model);  // an observer may drop every other handle
-    if (model->journal()->leave()) close(*model);
+    if (journal.leave()) close(*model);
 }
 
 /// Apart from `commit`, so that an inner transaction's commit does not pay for the outermost one's.
