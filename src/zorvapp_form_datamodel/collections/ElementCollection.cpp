@@ -47,6 +47,9 @@ void ElementCollection::checkCanJoin(ModelElement const& element) const {
 
 void ElementCollection::take(ModelElement const& element) {
     if (!hasUpkeep()) return;
+    // Another collection of the owner's for this property may list it: the owner's own, or one that a factory made.
+    if (element->isContainedBy(getOwner(), getCollectionProperty()))
+        getOwner()->_releaseFromOthers(element.get(), getCollectionProperty(), *this);
     if (getOppositeProperty())
         getOwner()->_inverseAddThis(element.get(), getOppositeProperty());
     else
