@@ -104,7 +104,8 @@ void Impl::_releaseFromOthers(Impl* child, meta::Property const& property, Refer
         if (std::ranges::find(held, self) != held.end()) other.unlink(self);
     };
     if (getMetaClass()->hasProperty(property) && !property->isDerived())
-        if (auto* const own = referencesIn(getPropertyValue(property, ReflectionPrivateTag::NO_PROXY_RESOLVE))) leave(*own);
+        if (auto* const own = referencesIn(getPropertyValue(property, ReflectionPrivateTag::NO_PROXY_RESOLVE)))
+            leave(*own);
     if (m_extras)
         m_extras->forEachReferenceCollection([&](ReferenceCollection& attached) {
             if (attached.getCollectionProperty() == property) leave(attached);
