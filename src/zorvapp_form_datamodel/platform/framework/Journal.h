@@ -48,6 +48,8 @@ public:
         return snapshot;
     }
 
+    /// Either undoes the transaction and throws before anybody hears of it, or tells the observers and delivers the
+    /// queued events; then only their own failures leave from here.
     void commit();
     /// Allocates nothing, so it cannot fail.
     void undo() noexcept;
@@ -91,6 +93,8 @@ private:
     std::span<std::unique_ptr<Storage> const> inUse() const noexcept { return {m_snapshots.data(), m_inUse}; }
 
     [[gnu::noinline]] void addSnapshot();
+    /// The last of the commit's own work that can fail: when it does, the transaction is undone.
+    void prepareEvents();
     void settle() noexcept;
     static void settle(Storage& snapshot) noexcept;
     void report(std::exception_ptr& firstFailure);

@@ -46,6 +46,8 @@ void Journal::commit() {
         ObserverList::Round const round(m_model.m_observers);
         if (!round.empty()) reportChanges(snapshot, round, firstFailure);
     } else {
+        // Past this point the changes stand, whatever an observer or listener does.
+        if (m_hasStructure) prepareEvents();
         settle();
         report(firstFailure);
     }
