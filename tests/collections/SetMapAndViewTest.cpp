@@ -152,9 +152,23 @@ TEST_F(Map, ShareItsPropertyWithAFactoryMadeCollectionButNoElement) {
 
     // So it is with a list, and with the owner's own children.
     auto const widgets = attach<ElementSequence<Widget>>(panel, Slot::Container_Children);
+    recorder.take();
     widgets->add(a);
+    widgets->add(loose);
     EXPECT_EQ(stored(children), (Elements{b, c}));
-    EXPECT_EQ(stored(widgets.get()), Elements{a});
+    EXPECT_EQ(stored(widgets.get()), (Elements{a, loose}));
+    // The new parent of `loose` is heard of, as it is when the panel's own children take it.
+    EXPECT_THAT(recorder.take(), UnorderedElementsAre("Panel.Children", "Button.Parent"));
+    EXPECT_EQ(loose->getParent(), panel);
+    widgets->remove(loose);
+    EXPECT_THAT(recorder.take(), testing::Contains("Button.Parent"));
+
+    // Nor does a proxy resolve to what another of them lists.
+    Button const proxy = proxyFor<Button>(b);
+    widgets->add(proxy);
+    EXPECT_EQ(widgets->getAllValues(), Elements{a});
+    EXPECT_EQ(stored(widgets.get()), (Elements{a, proxy}));
+    EXPECT_EQ(stored(children), (Elements{b, c}));
     panel->destroy();
     EXPECT_FALSE(a || pair);
 }

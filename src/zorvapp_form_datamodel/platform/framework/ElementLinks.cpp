@@ -91,8 +91,14 @@ bool Impl::_inverseContainsThis(Impl const* other, meta::Property const& propert
 
 void Impl::_setContainedByThis(Impl* child, meta::Property const& property) {
     if (child->isContainedBy(this, property)) return;
+    child->_announceContainerEnd(property);
     child->makeUncontained();
     child->basicSetContainer(this, property);
+}
+
+void Impl::_announceContainerEnd(meta::Property const& containment) {
+    if (meta::Property const& end = containment->getOpposite(); end && getMetaClass()->hasProperty(end))
+        notifyModifying(end->getIndex());
 }
 
 void Impl::_releaseFromOthers(Impl* child, meta::Property const& property, ReferenceCollection const& keeper) {
