@@ -21,13 +21,16 @@ public:
 
     explicit Journal(Model::Impl& model) noexcept : m_model(model) {}
 
-    /// One more transaction joins; the result is its mark for `doomIfChangedSince`.
-    std::uint64_t enter() noexcept {
-        ++m_depth;
-        return m_changes;
-    }
+    struct Entry {
+        std::uint64_t mark;  ///< for `doomIfChangedSince`
+        int depth;           ///< how many transactions are open, the one that joins included
+    };
+    /// One more transaction joins.
+    Entry enter() noexcept { return {m_changes, ++m_depth}; }
     /// One transaction ends; true when it was the last.
     bool leave() noexcept { return --m_depth == 0; }
+    /// Takes back a `leave`.
+    void rejoin() noexcept { ++m_depth; }
     /// How many transactions are open; the one that joined last is the innermost.
     int depth() const noexcept { return m_depth; }
 

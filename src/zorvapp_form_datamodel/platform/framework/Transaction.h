@@ -37,6 +37,8 @@ private:
 
     /// Ends the outermost transaction.
     static void close(Model::Impl& model);
+    /// Ends an inner transaction, which `commit` has taken out of the count already.
+    void endInner();
     void abandon() noexcept;
 
     Model m_model;  ///< empty once the transaction has ended
