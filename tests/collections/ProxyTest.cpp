@@ -84,6 +84,19 @@ TEST_F(ProxySlot, AUniqueListPassesOverAProxyThatItHoldsOrWhoseElementItHolds) {
     EXPECT_EQ(stored(children), (Elements{c, b, a, twin}));
 }
 
+TEST_F(ProxySlot, AUniqueListThatHoldsTheElementKeepsAProxyOfItWhenAskedForOne) {
+    Button const proxy = proxyFor<Button>(loose);
+    children->add(proxy);
+    children->add(loose);
+    Elements const held = stored(children);
+
+    EXPECT_FALSE(children->basicContainsProxyTo(loose));
+    EXPECT_EQ(stored(children), held);
+    children->remove(loose);
+    EXPECT_TRUE(loose->isTopLevel());
+    EXPECT_EQ(stored(children), (Elements{a, b, c, proxy}));
+}
+
 TEST_F(ProxySlot, IsResolvedByRemovalButNotByBasicRemovalOrDestruction) {
     Item const proxy = proxyFor<Item>(looseItem);
     items->add(proxy);
@@ -251,6 +264,16 @@ TEST_F(Proxy, OnlyAPlainReferenceReachesIntoAnotherModel) {
         references->resolveAll();
         EXPECT_THAT(stored(references), UnorderedElementsAre(looseItem, foreign));
         EXPECT_TRUE(looseItem->isTopLevel() && foreign->isTopLevel());
+    }
+
+    // What the resolution takes, `replaceProxy` takes too.
+    ElementSequence<Item> laterSequence(place);
+    UnorderedElementSet<Item> laterSet(place);
+    for (ReferenceCollection* const references : std::array<ReferenceCollection*, 2>{&laterSequence, &laterSet}) {
+        references->genericAdd(proxy);
+        references->replaceProxy(foreign, 0);
+        EXPECT_EQ(stored(references), Elements{foreign});
+        EXPECT_TRUE(foreign->isTopLevel());
     }
 }
 

@@ -131,6 +131,48 @@ TEST_F(Map, FollowsAPairThatChangesItsKeyOrMoves) {
     EXPECT_EQ((*panel->getInnerStyles())[u"z"], pair);
 }
 
+// A collection that the factory made for the same owner and property is another collection: an element is listed by
+// one alone.
+TEST_F(Map, ShareItsPropertyWithAFactoryMadeCollectionButNoElement) {
+    auto const set = attach<UnorderedElementSet<KeyValuePair>>(panel, Slot::Widget_Metadata);
+    set->add(loosePair);
+    loosePair->setKey(u"re-keyed");
+    EXPECT_EQ(stored(metadata), Elements{pair});
+    set->remove(loosePair);
+    EXPECT_EQ(stored(metadata), Elements{pair});
+    EXPECT_TRUE(loosePair->isTopLevel());
+
+    set->add(pair);
+    EXPECT_TRUE(metadata->empty());
+    EXPECT_EQ(stored(set.get()), Elements{pair});
+    metadata->insert(pair);
+    EXPECT_TRUE(set->empty());
+    EXPECT_EQ(stored(metadata), Elements{pair});
+    EXPECT_TRUE(pair->isContainedBy(panel.get(), property(Slot::Widget_Metadata)));
+
+    // So it is with a list, and with the owner's own children.
+    auto const widgets = attach<ElementSequence<Widget>>(panel, Slot::Container_Children);
+    recorder.take();
+    widgets->add(a);
+    widgets->add(loose);
+    EXPECT_EQ(stored(children), (Elements{b, c}));
+    EXPECT_EQ(stored(widgets.get()), (Elements{a, loose}));
+    // The new parent of `loose` is heard of, as it is when the panel's own children take it.
+    EXPECT_THAT(recorder.take(), UnorderedElementsAre("Panel.Children", "Button.Parent"));
+    EXPECT_EQ(loose->getParent(), panel);
+    widgets->remove(loose);
+    EXPECT_THAT(recorder.take(), testing::Contains("Button.Parent"));
+
+    // Nor does a proxy resolve to what another of them lists.
+    Button const proxy = proxyFor<Button>(b);
+    widgets->add(proxy);
+    EXPECT_EQ(widgets->getAllValues(), Elements{a});
+    EXPECT_EQ(stored(widgets.get()), (Elements{a, proxy}));
+    EXPECT_EQ(stored(children), (Elements{b, c}));
+    panel->destroy();
+    EXPECT_FALSE(a || pair);
+}
+
 TEST_F(Map, CopiesOnlyFromItsOwnKindAndSurvivesACopyOfItself) {
     KeyValuePair const proxy = danglingProxy<KeyValuePair>();
     metadata->insert(proxy);

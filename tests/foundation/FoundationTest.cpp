@@ -38,6 +38,7 @@ TEST(Messages, EveryMessageHasItsIdAndASentenceWithoutGaps) {
         {CannotModifyProxy(), "kz0:messages:CannotModifyProxy"},
         {CannotSetReadOnlyProperty(u"Tabs"), "kz0:messages:CannotSetReadOnlyProperty"},
         {InvalidValue(), "kz0:messages:InvalidValue"},
+        {TransactionOutOfOrder(), "kz0:messages:TransactionOutOfOrder"},
         {TransactionUndone(), "kz0:messages:TransactionUndone"},
         {UniquenessConstraint(), "kz0:messages:UniquenessConstraint"},
         {component_TARNEX::catalog_class::key_InvalidHandle(), "TARNEX:class:InvalidHandle"},

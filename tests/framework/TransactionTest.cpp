@@ -82,6 +82,32 @@ TEST_F(Transactions, AnAbandonedInnerOneDoomsTheOuterOnlyIfItChangedSomething) {
     EXPECT_THAT(recorder.take(), ElementsAre("Button.Text"));
 }
 
+// A commit that returns has committed: an outer one refuses while an inner one is open, and changes nothing.
+TEST_F(Transactions, AnOuterOneRefusesToCommitWhileAnInnerOneIsOpen) {
+    {
+        auto outer = model->beginTransaction();
+        auto inner = model->beginTransaction();
+        button->setText(u"inner");
+        EXPECT_RAISES("TransactionOutOfOrder", outer.commit());
+        EXPECT_TRUE(model->isInTransaction());
+        inner.commit();
+        outer.commit();
+    }
+    EXPECT_EQ(button->getText(), u"inner");
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Text"));
+
+    // The inner one, left uncommitted after a change, still dooms the outer.
+    auto outer = model->beginTransaction();
+    abandon([&] {
+        button->setText(u"abandoned");
+        EXPECT_RAISES("TransactionOutOfOrder", outer.commit());
+    });
+    EXPECT_RAISES("TransactionUndone", outer.commit());
+    EXPECT_EQ(button->getText(), u"inner");
+    EXPECT_FALSE(model->isInTransaction());
+    EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
 TEST_F(Transactions, ObserversMayEditComeAndGoDuringAReport) {
     std::optional<Recorder> leaving;
     std::optional<Recorder> arriving;

@@ -137,6 +137,33 @@ TEST_F(Creation, ARefusedCreateIntoCreatesNothingAndKeepsTheOldChild) {
     EXPECT_EQ(elementCount(), 3u);
 }
 
+TEST_F(Creation, ACreateIntoThatAProxyRefusesLeavesTheModelAsItWas) {
+    struct Case {
+        char const* owner;
+        char const* method;
+        Value values;
+    };
+    Case const cases[] = {
+        {"ComboBox", "createIntoItems", record({{"Name", record({})}, {"Description", record({})}})},
+        {"Button", "createIntoMetadata", record({{"Key", u"k"}})},
+        {"Spinner", "createIntoLabel", record({})},
+        {"TextField", "createIntoDescription", record({})},
+        {"Panel", "createIntoChildren",
+         record({{"Class", u"Panel"}, {"Children", structs({record({{"Class", u"Button"}})})}})},
+    };
+    for (Case const& each : cases) {
+        auto const target = make(each.owner).as<ModelElement>();
+        Value const proxy = target->getModel()->createProxy(target->getMetaClass(), target->getPersistentProxyId(true));
+        std::size_t const count = elementCount();
+
+        kz::zero::Transaction transaction = model.as<kz::zero::Model>()->beginTransaction();
+        EXPECT_RAISES("CannotModifyProxy", proxy.call(each.method, each.values)) << each.method;
+        EXPECT_RAISES("CannotModifyProxy", proxy.call(each.method)) << each.method;
+        EXPECT_RAISES("nothing", transaction.commit()) << each.method;
+        EXPECT_EQ(elementCount(), count) << each.method;
+    }
+}
+
 TEST_F(Creation, AKeyThatTheMapHoldsIsRefusedBeforeTheNewElementIsMade) {
     Value const button = make("Button");
     Value const pair = button.call("createIntoMetadata");

@@ -43,6 +43,7 @@ struct Scene {
     MultiTextField field = MultiTextField::cast(
         left->createIntoChildren(MultiTextField::Builder().setLabel(Text::Builder()).addValues({longText, u"b"})));
     KeyValuePair pair = field->createIntoMetadata(KeyValuePair::Builder().setKey(u"a").setStringValue(longText));
+    int heard = 0;
 };
 
 struct Edit {
@@ -79,6 +80,15 @@ constexpr Edit edits[] = {
          transaction.commit();
      },
      [](Scene const& s) { return !s.pair->hasStringValue() && !s.field->hasValues() && !s.left->hasChildren(); }},
+    {"queued event",
+     [](Scene& s) {
+         s.field->commit.connect(meta::makeHandler([&s](auto const&, auto const&) { ++s.heard; }));
+         auto transaction = s.model->beginTransaction();
+         s.field->setWidgetTag(longText);
+         s.field->invoke(s.field->commit.getOperation(), {Value::of(ResultHolder::create(s.model))});
+         transaction.commit();
+     },
+     [](Scene const& s) { return s.heard == 1 && s.field->getWidgetTag() == longText; }},
 };
 
 /// True when the edit got by with that many allocations.

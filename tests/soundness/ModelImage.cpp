@@ -32,20 +32,35 @@ std::vector<ModelElement> elementsIn(Value const& value) {
     return single.isEmpty() ? std::vector<ModelElement>() : std::vector{single};
 }
 
-std::string findBreachAbove(ModelElement const& element, std::size_t modelSize) {
+bool isLive(ReferenceCollection const& collection, Model const& model) {
+    return collection.getOwner() && collection.getOwner()->isValid() && collection.getOwner()->getModel() == model;
+}
+
+std::string findBreachAbove(ModelElement const& element, std::size_t modelSize, Attached const& attached) {
     std::size_t depth = 0;
     for (ModelElement above = element->container(); !above.isEmpty(); above = above->container())
         if (!above || ++depth > modelSize) return "an element lies in a destroyed container, or in itself";
     if (element->isTopLevel()) return {};
 
-    auto const siblings = elementsIn(stored(element->container(), element->containmentFeature()));
-    return std::ranges::count(siblings, element) ? "" : "a container does not list its element";
+    // Exactly one collection lists the element: the container's own, or one that a factory made for it.
+    ModelElement const container = element->container();
+    meta::Property const& feature = element->containmentFeature();
+    std::size_t listings = 0;
+    if (container->getMetaClass()->hasProperty(feature) && !feature->isDerived())
+        listings += std::ranges::count(elementsIn(stored(container, feature)), element) > 0;
+    for (ReferenceCollection* const collection : attached)
+        if (collection->getOwner() == container.get() && collection->getCollectionProperty() == feature)
+            listings += std::ranges::count(collection->getAllValuesAndProxies(), element) > 0;
+    if (listings == 0) return "a container does not list its element";
+    return listings == 1 ? "" : "two collections list one element";
 }
 
-std::string findBreachBelow(ModelElement const& owner, meta::Property const& property) {
-    Value const value = stored(owner, property);
-    // The proxies of a map wait beside its members, and have no container.
-    auto const members = mapIn(value) ? referencesIn(value)->getAllValues() : elementsIn(value);
+std::string findBreachAmong(ModelElement const& owner, meta::Property const& property, Value const& value) {
+    // The proxies of a map or set wait beside its members, and have no container.
+    auto const* const references = referencesIn(value);
+    bool const keepsProxiesAside =
+        references && !dynamic_cast<GenericSequenceInterface*>(references->getGenericInterface());
+    auto const members = keepsProxiesAside ? references->getAllValues() : elementsIn(value);
     for (ModelElement const& member : members) {
         if (!member || !member->isContainedBy(owner.get(), property)) return "a member names another container";
         if (property->isUnique() && std::ranges::count(members, member) > 1) return "a unique list repeats a member";
@@ -55,6 +70,10 @@ std::string findBreachBelow(ModelElement const& owner, meta::Property const& pro
             return "a member is not filed under its key";
     }
     return {};
+}
+
+std::string findBreachBelow(ModelElement const& owner, meta::Property const& property) {
+    return findBreachAmong(owner, property, stored(owner, property));
 }
 
 }  // namespace
@@ -83,7 +102,7 @@ ModelImage imageOf(Model const& model) {
     return image;
 }
 
-std::string findBreach(Model const& model) {
+std::string findBreach(Model const& model, Attached const& attached) {
     auto const elements = model->getElements();
     if (elements.size() != model->size()) return "the index miscounts";
     std::set<ModelElement::Impl const*> named;
@@ -93,11 +112,18 @@ std::string findBreach(Model const& model) {
             return "an element is wrong about whether any element names it as its container";
     for (ModelElement const& element : elements) {
         if (!element || model->findElement(element->getUuid()) != element) return "the index is wrong";
-        if (auto breach = findBreachAbove(element, elements.size()); !breach.empty()) return breach;
+        if (auto breach = findBreachAbove(element, elements.size(), attached); !breach.empty()) return breach;
         for (meta::Property const& property : element->getMetaClass()->getAllProperties()) {
             if (!property->isComposite() || property->isDerived()) continue;
             if (auto breach = findBreachBelow(element, property); !breach.empty()) return breach;
         }
+    }
+    for (ReferenceCollection* const collection : attached) {
+        if (!isLive(*collection, model) || !collection->isComposite()) continue;
+        ModelElement const owner(collection->getOwner());
+        if (auto breach = findBreachAmong(owner, collection->getCollectionProperty(), collection->asValue());
+            !breach.empty())
+            return "made by a factory: " + breach;
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
+#include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
 
 namespace test {
 
@@ -28,7 +29,11 @@ using ModelImage = std::map<boost::uuids::uuid, ElementImage>;
 
 ModelImage imageOf(kz::zero::Model const& model);
 
-/// The first invariant that the model breaks; empty when it is sound. Proxies, resolved or not, break none.
-std::string findBreach(kz::zero::Model const& model);
+/// Collections that a factory made for elements, beside the model's own.
+using Attached = std::vector<kz::zero::ReferenceCollection*>;
+
+/// The first invariant that the model and `attached` break; empty when they are sound. Proxies, resolved or not,
+/// break none.
+std::string findBreach(kz::zero::Model const& model, Attached const& attached = {});
 
 }  // namespace test

@@ -7,6 +7,7 @@
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
 
 namespace test {
 namespace {
@@ -29,6 +30,45 @@ struct Reports : kz::zero::ModelObserver {
     std::map<std::pair<boost::uuids::uuid, std::size_t>, Contents> oldValues;
 };
 
+/// The model, and what the collections that a factory made hold.
+struct Image {
+    ModelImage model;
+    std::vector<Contents> attached;
+
+    /// Whether nothing changed since `before`: a collection that was attached since holds nothing.
+    bool operator==(Image const& before) const {
+        auto const isEmpty = [](Contents const& contents) { return contents.empty(); };
+        return model == before.model && attached.size() >= before.attached.size() &&
+               std::equal(before.attached.begin(), before.attached.end(), attached.begin()) &&
+               std::all_of(attached.begin() + before.attached.size(), attached.end(), isEmpty);
+    }
+};
+
+/// What differs between two images, for the message of a failure: one line per element or collection.
+std::string differenceOf(Image const& before, Image const& after) {
+    std::string lines;
+    for (std::size_t i = 0; i < std::min(before.attached.size(), after.attached.size()); ++i)
+        if (!(before.attached[i] == after.attached[i]))
+            lines += "\nthe collection made by a factory, " + std::to_string(i);
+    for (auto const& [uuid, was] : before.model) {
+        std::string const name = nameOf(was.element->getMetaClass());
+        auto const now = after.model.find(uuid);
+        if (now == after.model.end()) {
+            lines += "\na " + name + " went";
+            continue;
+        }
+        if (now->second.element != was.element) lines += "\na " + name + " is another object";
+        if (now->second.container != was.container || now->second.containmentFeature != was.containmentFeature)
+            lines += "\nthe container of a " + name;
+        for (auto const& [index, contents] : was.properties)
+            if (!(now->second.properties.at(index) == contents))
+                lines += "\n" + name + '.' + nameOf(was.element->getPropertyByIndex(index));
+    }
+    for (auto const& [uuid, now] : after.model)
+        if (!before.model.contains(uuid)) lines += "\na " + nameOf(now.element->getMetaClass()) + " came";
+    return lines;
+}
+
 class Driver {
 public:
     explicit Driver(bool withProxies) : m_withProxies(withProxies) {
@@ -38,18 +78,18 @@ public:
 
     /// One edit by itself, or several in a transaction that is committed or abandoned.
     void step() {
-        ModelImage const before = imageOf(m_model);
+        Image const before = image();
         Reports reports(m_model);
         bool const stands = chance(3) ? transact(0) : edit();
 
-        ASSERT_EQ(findBreach(m_model), "");
+        ASSERT_EQ(findBreach(m_model, attached()), "");
         for (ModelElement const& known : m_pool)
             ASSERT_TRUE(known.isEmpty() || bool(known) == (known->getModel() &&
                                                            known->getModel()->findElement(known->getUuid()) == known));
         // Reading may resolve a proxy, and nobody hears of that.
         if (m_withProxies) return;
-        if (stands) return checkReports(before, reports);
-        ASSERT_TRUE(imageOf(m_model) == before) << "a refusal left a trace";
+        if (stands) return checkReports(before.model, reports);
+        ASSERT_TRUE(image() == before) << "a refusal left a trace:" << differenceOf(before, image());
         ASSERT_TRUE(reports.cameOrWent.empty() && reports.oldValues.empty());
     }
 
@@ -81,18 +121,46 @@ private:
         return own.empty() ? ModelElement() : own[below(own.size())];
     }
 
+    Image image() const {
+        Image image{imageOf(m_model), {}};
+        for (auto const& collection : m_attached) image.attached.push_back(contentsOf(collection->asValue()));
+        return image;
+    }
+
+    Attached attached() const {
+        Attached all;
+        for (auto const& collection : m_attached) all.push_back(collection.get());
+        return all;
+    }
+
     bool transact(int depth) {
-        ModelImage const before = depth == 0 ? imageOf(m_model) : ModelImage();
+        Image const before = depth == 0 ? image() : Image();
         bool committed = false;
         {
             auto transaction = m_model->beginTransaction();
-            for (std::size_t n = 1 + below(8); n > 0; --n) depth < 2 && chance(6) ? transact(depth + 1) : edit();
+            for (std::size_t n = 1 + below(8); n > 0; --n) {
+                if (chance(10))
+                    commitOutOfOrder(transaction);
+                else
+                    depth < 2 && chance(6) ? void(transact(depth + 1)) : void(edit());
+            }
             if (!chance(3)) committed = raisedBy([&] { transaction.commit(); }) == "nothing";
         }
         if (depth == 0 && !committed) {
-            EXPECT_TRUE(imageOf(m_model) == before) << "an undo left a trace";
+            EXPECT_TRUE(image() == before) << "an undo left a trace:" << differenceOf(before, image());
         }
         return committed;
+    }
+
+    /// Commits `outer` while a transaction within it is open, which changes nothing; then ends the inner one.
+    void commitOutOfOrder(kz::zero::Transaction& outer) {
+        auto inner = m_model->beginTransaction();
+        edit();
+        Image const before = image();
+        EXPECT_EQ(raisedBy([&] { outer.commit(); }), "TransactionOutOfOrder");
+        EXPECT_TRUE(image() == before) << "a commit out of order left a trace:" << differenceOf(before, image());
+        // Abandoned, it dooms the outer one if it changed anything.
+        if (chance(2)) inner.commit();
     }
 
     /// False when the edit was refused.
@@ -111,6 +179,12 @@ private:
         if (chance(25)) return owner->destroy();
         if (m_withProxies && chance(10)) return proxies < 30 ? void(createProxy(owner)) : destroyAProxy();
         if (m_withProxies && chance(20)) return fileAPairTwiceAndRekeyIt(owner);
+        if (chance(15)) return createIntoByScript(owner);
+        if (chance(12)) return attachACollection(owner);
+        if (!m_attached.empty() && chance(4)) {
+            auto& collection = *m_attached[below(m_attached.size())];
+            if (collection.getOwner()) return editReferences(ModelElement(collection.getOwner()), collection);
+        }
 
         // Links are where the faults are, so they get most of the turns.
         auto const properties = owner->getMetaClass()->getAllProperties();
@@ -160,6 +234,69 @@ private:
             case 10: return list->genericReplace(element, position);
             case 11: return list->genericRemoveAt(position);
             default: return any->genericAdd(element);
+        }
+    }
+
+    /// A collection that the factory of a property's class makes for `owner`, also for a property that its class lacks.
+    void attachACollection(ModelElement const& owner) {
+        constexpr Slot slots[] = {Slot::Widget_Metadata, Slot::Styled_InnerStyles, Slot::Container_Children,
+                                  Slot::ComboBox_Items,  Slot::ComboBox_Selected,  Slot::Form_Panels};
+        if (m_attached.size() >= 6 || !owner) return;
+        meta::Property const& property = metaObject<meta::Property>(slots[below(std::size(slots))]);
+        auto made = meta::Class::cast(property->getType())->getCollectionFactory()(owner, property);
+        m_attached.emplace_back(&dynamic_cast<kz::zero::ReferenceCollection&>(*made));
+        made.release();
+    }
+
+    /// A script's `createInto` that fits the owner's class, or now and then one that does not. The owner may be a
+    /// proxy, or destroyed. A refusal leaves everything as it was.
+    void createIntoByScript(ModelElement const& owner) {
+        struct Method {
+            meta::Class const& (*ownerClass)();
+            char const* name;
+            script::Value (*values)(Driver&);
+        };
+        static Method const methods[] = {
+            {Widget::metaClass, "createIntoMetadata",
+             [](Driver& d) {
+                 return script::record({{"Key", d.anyText()}, {"IntValue", 1}});
+             }},
+            {Widget::metaClass, "createIntoOuterStyles",
+             [](Driver& d) {
+                 return script::record({{"Key", d.anyText()}});
+             }},
+            {ComboBox::metaClass, "createIntoItems",
+             [](Driver&) {
+                 return script::record({{"Name", script::record({})}});
+             }},
+            {Container::metaClass, "createIntoChildren",
+             [](Driver&) {
+                 return script::record({{"Class", u"ComboBox"}, {"Items", script::record({})}});
+             }},
+            {LabeledField::metaClass, "createIntoLabel", [](Driver&) { return script::record({}); }},
+            {Field::metaClass, "createIntoDescription", [](Driver&) { return script::Value(); }},
+            {Form::metaClass, "createIntoPanels",
+             [](Driver&) {
+                 return script::record({{"Name", script::record({})}});
+             }},
+        };
+        std::vector<Method const*> fitting;
+        for (Method const& method : methods)
+            if (owner.isEmpty() || owner->getMetaClass()->conformsTo(method.ownerClass())) fitting.push_back(&method);
+        Method const& method =
+            fitting.empty() || chance(10) ? methods[below(std::size(methods))] : *fitting[below(fitting.size())];
+
+        Image const before = image();
+        script::Value const values = method.values(*this);
+        try {
+            script::Value const object = owner;
+            values.empty() ? object.call(method.name) : object.call(method.name, values);
+        } catch (foundation::core::except::IMsgIDException const&) {
+            // Reading the property may resolve a proxy in it, before its refusal, as any read may.
+            bool const resolvesNothing = !m_withProxies || !owner || owner->isProxy();
+            EXPECT_TRUE(!resolvesNothing || image() == before)
+                << method.name << " was refused and left a trace:" << differenceOf(before, image());
+            throw;
         }
     }
 
@@ -263,6 +400,7 @@ private:
     Model const m_model = Model::create();
     Model const m_foreignModel = Model::create();
     std::vector<ModelElement> m_pool;
+    std::vector<std::unique_ptr<kz::zero::ReferenceCollection>> m_attached;  ///< kept to the end: members would be lost
 };
 
 void drive(bool withProxies) {
@@ -285,6 +423,7 @@ TEST(RandomEdits, AreUndoneExactlyAlsoWhereProxiesResolve) { drive(true); }
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    script::load(FORM_LIBRARY);
     for (int i = 1; i < argc; ++i) {
         if (std::sscanf(argv[i], "--seed=%lu", &test::seed) == 1 ||
             std::sscanf(argv[i], "--steps=%lu", &test::steps) == 1)

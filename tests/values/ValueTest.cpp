@@ -157,6 +157,29 @@ TEST_F(Values, OnlyAnOptionalPropertyMayBeAbsent) {
     EXPECT_RAISES("InvalidValue", Value::createPrimitiveValue(meta::Property(), true));
 }
 
+// An old value is read as the property's value is: an absent optional is no plain value, but an empty optional.
+TEST_F(Values, TheOldValueOfAnUnsetOptionalReadsOnlyAsAnOptional) {
+    Spinner const spinner = make<Spinner>();
+    ResultHolder const holder = make<ResultHolder>();
+    std::vector<std::string> heard;
+    OnChange const observer(model, [&](auto const&, meta::Property const& changed, Element::Storage const& before) {
+        Value const old = before.getOldValue(changed);
+        if (changed == property(Slot::Spinner_Min)) {
+            heard.push_back(raisedBy([&] { old.getValue<double>(); }));
+            heard.push_back(old.getValue<optional<double>>() ? "engaged" : "empty");
+        } else if (changed == property(Slot::ResultHolder_Passed)) {
+            heard.push_back(raisedBy([&] { old.getValue<bool>(); }));
+            heard.push_back(old.getValue<optional<bool>>() ? "engaged" : "empty");
+        }
+    });
+    spinner->setMin(2.0);
+    holder->setPassed(true);
+    spinner->setMin(3.0);
+    holder->setPassed(false);
+    EXPECT_THAT(heard, ElementsAre("CannotCastIncompatibleTypes(Real)", "empty", "CannotCastIncompatibleTypes(Boolean)",
+                                   "empty", "nothing", "engaged", "nothing", "engaged"));
+}
+
 TEST_F(Values, ANumberForAnEnumerationIsWidenedLikeAnEnumerator) {
     meta::Property const& alignment = property(Slot::Label_Alignment);
     for (Value const& value : {Value::createPrimitiveValue(alignment, -2), Value::createPrimitiveValue(alignment, ~1U),

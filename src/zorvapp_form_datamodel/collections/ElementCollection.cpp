@@ -1,5 +1,7 @@
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 
+#include <algorithm>
+
 #include "zorvapp_form_datamodel/platform/framework/meta/Class.h"
 
 namespace kz::zero {
@@ -51,6 +53,9 @@ void ElementCollection::checkCanJoin(ModelElement const& element) const {
 
 void ElementCollection::take(ModelElement const& element) {
     if (!hasUpkeep()) return;
+    // Another collection of the owner's for this property may list it: the owner's own, or one that a factory made.
+    if (element->isContainedBy(getOwner(), getCollectionProperty()))
+        getOwner()->_releaseFromOthers(element.get(), getCollectionProperty(), *this);
     if (getOppositeProperty())
         getOwner()->_inverseAddThis(element.get(), getOppositeProperty());
     else
@@ -61,15 +66,25 @@ void ElementCollection::release(ModelElement const& element) {
     // A proxy, or a member that a storage-only edit put here, may name another container or none.
     if (!hasUpkeep() || !element || (isComposite() && !element->isContainedBy(getOwner(), getCollectionProperty())))
         return;
-    if (getOppositeProperty())
+    if (getOppositeProperty()) {
         getOwner()->_inverseRemoveThis(element.get(), getOppositeProperty());
-    else
+    } else {
+        element->_announceContainerEnd(getCollectionProperty());
         element->basicSetContainer(nullptr, {});
+    }
 }
 
 bool ElementCollection::canStandIn(ModelElement const& target) const {
     return accepts(target) && !target->isProxy() && !m_ownerLacksContainment &&
-           (!getOwner() || getOwner()->canResolveTo(*target, getCollectionProperty()));
+           (!getOwner() || getOwner()->canResolveTo(*target, getCollectionProperty())) && !isListedElsewhere(target);
+}
+
+bool ElementCollection::isListedElsewhere(ModelElement const& target) const {
+    if (!getOwner() || !isComposite() || !target->isContainedBy(getOwner(), getCollectionProperty())) return false;
+    // Another collection of the owner's for this property holds it, the owner's own or one that a factory made. Read
+    // as stored, as this runs while a proxy resolves.
+    auto const held = getAllValuesAndProxies();
+    return std::ranges::find(held, target) == held.end();
 }
 
 bool ElementCollection::oppositeHoldsOwner(ModelElement const& target) const {

@@ -43,6 +43,8 @@ protected:
 
     /// Whether `target`, which a proxy stands for, may take the proxy's place.
     bool canStandIn(ModelElement const& target) const;
+    /// Whether the owner contains `target` through this collection's property, but another collection lists it.
+    bool isListedElsewhere(ModelElement const& target) const;
     /// Whether the opposite end of `target` agrees that it is a member.
     bool oppositeHoldsOwner(ModelElement const& target) const;
     static bool pointsIntoOtherModel(ModelElement const& proxy) { return proxy->getProxyId()->model.has_value(); }

@@ -396,7 +396,7 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     if (!passesGate(arriving)) return;
     ModelElement const old = slot(index);
     if (old == arriving) return;
-    checkCanJoin(arriving);
+    if (isComposite()) checkCanJoin(arriving);  // a plain reference may point into another model, as a read resolves
     if (m_unique && containsElement(arriving)) reportException<kz0::messages::CannotAddSecondObject>();
 
     Operation operation(*this);  // the element may leave another owner, and that is a change like any other
@@ -415,6 +415,7 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
 
 bool SequenceCore::basicContainsProxyTo(ModelElement const& element) {
     if (!getOwner() || !m_hints.mayHoldProxy || !canStandIn(element)) return false;
+    if (m_unique && containsElement(element)) return false;  // the proxy stays, as it does when its slot is read
     auto const proxy = std::ranges::find_if(
         slots(), [&](ModelElement const& slot) { return slot->isProxy() && peekResolveProxy(slot) == element; });
     if (proxy == slots().end()) return false;

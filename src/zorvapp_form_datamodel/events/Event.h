@@ -95,6 +95,11 @@ public:
         if (isValid() && m_event.mayHaveListeners()) m_event.deliver(m_owner, values());
     }
 
+    /// Converts the arguments, also for an event without listeners yet: an observer may connect one before delivery.
+    void prepare() override {
+        if (isValid()) values();
+    }
+
 private:
     /// Converted when they are first needed, and once for all listeners.
     std::vector<Value> const& values() {

@@ -8,8 +8,8 @@ constinit PropertyTable const KeyValuePair::Impl::table = describeProperties();
 
 namespace {
 
-/// The map that contains the pair; null when it stands alone.
-kz::zero::ElementMap<std::u16string, KeyValuePair>* mapHolding(Element const& pair) {
+/// The owner's map that the pair is contained through.
+kz::zero::ElementMap<std::u16string, KeyValuePair>* mapOfFeature(Element const& pair) {
     Widget const widget = Widget::cast(pair.container());
     if (!widget) return nullptr;
     meta::Property const& feature = pair.containmentFeature();
@@ -19,12 +19,19 @@ kz::zero::ElementMap<std::u16string, KeyValuePair>* mapHolding(Element const& pa
     return nullptr;
 }
 
+/// The map that files the pair under `key`, its present one; null when it stands alone, or when a collection that a
+/// factory made for the same property holds it, which files nothing by key.
+kz::zero::ElementMap<std::u16string, KeyValuePair>* mapHolding(Element const& pair, std::u16string const& key) {
+    auto* const map = mapOfFeature(pair);
+    return map && (*map)[key].get() == &pair ? map : nullptr;
+}
+
 }  // namespace
 
 void KeyValuePairProperties::Key::set(Element& pair, std::u16string const& key, kz::zero::PropertySaver const& saver) {
     pair.refuseProxy();
     if (key == get(pair)) return;
-    auto* const map = mapHolding(pair);
+    auto* const map = mapHolding(pair, get(pair));
     if (!map) return Attribute::set(pair, key, saver);
     // Any entry takes the key, also one whose pair is no longer valid.
     if (!(*map)[key].isEmpty()) kz::zero::reportException<kz0::messages::UniquenessConstraint>();

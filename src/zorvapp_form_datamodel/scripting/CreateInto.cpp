@@ -56,13 +56,24 @@ void CreateInto::invoke(tesk::COSCall& call) const {
     if (call.arguments.empty()) tesk::refuseHandle();
     ModelElement const owner = lookupBoundElement(call.argument(0), meta::Class::cast(m_property->getOwningType()));
     requireValid(owner.get());
+    owner->refuseProxy();  // before anything is made
 
+    // The creation and the insertion are one change: observers hear of both or of neither.
+    Transaction transaction = owner->beginTransaction();
     ModelElement const element = createFrom(call.arguments.subspan(1), *owner, m_property);
-    // An observer has heard of the creation, and may have destroyed either.
-    requireValid(owner.get());
-    requireValid(element.get());
-
-    insert(*owner, m_property, element);
+    try {
+        insert(*owner, m_property, element);
+    } catch (...) {
+        // A refusal comes before the insertion changes anything, so the new element alone has to go. Destroyed rather
+        // than abandoned, so that a transaction around this call is not doomed by it.
+        try {
+            element->destroy();
+            transaction.commit();
+        } catch (...) {  // the transaction's end undoes what this could not
+        }
+        throw;
+    }
+    transaction.commit();
     call.deliver(tesk::COSValue::owning(toScriptingArray(element, meta::Class::cast(m_property->getType()))));
 }
 

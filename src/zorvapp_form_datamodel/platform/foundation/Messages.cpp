@@ -29,6 +29,7 @@ constexpr Sentence sentences[] = {
     {"NoSuchClass", "There is no class '{}'."},
     {"NoSuchMethod", "There is no method '{}' to call in '{}'."},
     {"NoSuchProperty", "There is no property '{}' in '{}'."},
+    {"TransactionOutOfOrder", "The transaction cannot commit while one opened within it is still open."},
     {"TransactionUndone", "The transaction was undone, because a change within it was left unfinished."},
     {"UniquenessConstraint", "The key or identity is already taken."},
 };

@@ -61,6 +61,12 @@ struct UniquenessConstraint : resource_core::BaseMsgID {
     UniquenessConstraint() : BaseMsgID(catalogId, "UniquenessConstraint") {}
 };
 
+/// Raised by the framework alone: a transaction was to commit while one opened within it was still open. Nothing has
+/// changed, and the transaction stays open.
+struct TransactionOutOfOrder : resource_core::BaseMsgID {
+    TransactionOutOfOrder() : BaseMsgID(catalogId, "TransactionOutOfOrder") {}
+};
+
 /// Raised by the framework alone: a commit found that a transaction within it had been abandoned half-way.
 struct TransactionUndone : resource_core::BaseMsgID {
     TransactionUndone() : BaseMsgID(catalogId, "TransactionUndone") {}

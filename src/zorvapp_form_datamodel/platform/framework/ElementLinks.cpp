@@ -91,8 +91,31 @@ bool Impl::_inverseContainsThis(Impl const* other, meta::Property const& propert
 
 void Impl::_setContainedByThis(Impl* child, meta::Property const& property) {
     if (child->isContainedBy(this, property)) return;
+    child->_announceContainerEnd(property);
     child->makeUncontained();
     child->basicSetContainer(this, property);
+}
+
+void Impl::_announceContainerEnd(meta::Property const& containment) {
+    if (meta::Property const& end = containment->getOpposite(); end && getMetaClass()->hasProperty(end))
+        notifyModifying(end->getIndex());
+}
+
+void Impl::_releaseFromOthers(Impl* child, meta::Property const& property, ReferenceCollection const& keeper) {
+    ModelElement const self(child);
+    auto const leave = [&](ReferenceCollection& other) {
+        if (&other == &keeper) return;
+        // Read as stored: resolving a proxy here would be a change of its own.
+        auto const held = other.getAllValuesAndProxies();
+        if (std::ranges::find(held, self) != held.end()) other.unlink(self);
+    };
+    if (getMetaClass()->hasProperty(property) && !property->isDerived())
+        if (auto* const own = referencesIn(getPropertyValue(property, ReflectionPrivateTag::NO_PROXY_RESOLVE)))
+            leave(*own);
+    if (m_extras)
+        m_extras->forEachReferenceCollection([&](ReferenceCollection& attached) {
+            if (attached.getCollectionProperty() == property) leave(attached);
+        });
 }
 
 void Impl::_basicSetUncontained(Impl* child, meta::Property const& property) {

@@ -20,6 +20,8 @@ public:
     virtual std::vector<Value> getArgumentValues() = 0;
     /// Delivers the event, if it is still valid.
     virtual void invoke() = 0;
+    /// Does beforehand what `invoke` needs and might fail at, while the transaction can still be undone.
+    virtual void prepare() {}
 
 private:
     meta::Operation m_operation;

@@ -27,6 +27,15 @@ void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
 
 void Journal::addSnapshot() { m_snapshots.push_back(std::make_unique<Storage>()); }
 
+void Journal::prepareEvents() {
+    try {
+        for (auto const& event : m_events) event->prepare();
+    } catch (...) {
+        undo();
+        throw;
+    }
+}
+
 void Journal::undo() noexcept {
     // The new elements leave the index first: one of them may have taken the UUID of an element that now returns.
     for (Created const& created : m_created)

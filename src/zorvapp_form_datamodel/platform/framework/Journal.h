@@ -21,13 +21,18 @@ public:
 
     explicit Journal(Model::Impl& model) noexcept : m_model(model) {}
 
-    /// One more transaction joins; the result is its mark for `doomIfChangedSince`.
-    std::uint64_t enter() noexcept {
-        ++m_depth;
-        return m_changes;
-    }
+    struct Entry {
+        std::uint64_t mark;  ///< for `doomIfChangedSince`
+        int depth;           ///< how many transactions are open, the one that joins included
+    };
+    /// One more transaction joins.
+    Entry enter() noexcept { return {m_changes, ++m_depth}; }
     /// One transaction ends; true when it was the last.
     bool leave() noexcept { return --m_depth == 0; }
+    /// Takes back a `leave`.
+    void rejoin() noexcept { ++m_depth; }
+    /// How many transactions are open; the one that joined last is the innermost.
+    int depth() const noexcept { return m_depth; }
 
     void doomIfChangedSince(std::uint64_t mark) noexcept { m_doomed |= m_changes != mark; }
     bool isDoomed() const noexcept { return m_doomed; }
@@ -46,6 +51,8 @@ public:
         return snapshot;
     }
 
+    /// Either undoes the transaction and throws before anybody hears of it, or tells the observers and delivers the
+    /// queued events; then only their own failures leave from here.
     void commit();
     /// Allocates nothing, so it cannot fail.
     void undo() noexcept;
@@ -89,6 +96,8 @@ private:
     std::span<std::unique_ptr<Storage> const> inUse() const noexcept { return {m_snapshots.data(), m_inUse}; }
 
     [[gnu::noinline]] void addSnapshot();
+    /// The last of the commit's own work that can fail: when it does, the transaction is undone.
+    void prepareEvents();
     void settle() noexcept;
     static void settle(Storage& snapshot) noexcept;
     void report(std::exception_ptr& firstFailure);

@@ -119,6 +119,13 @@ public:
     bool _inverseContainsThis(Impl const* other, meta::Property const& property) const;
     /// Releases `child` from its previous owner, unless that is this element through this property, and takes it.
     void _setContainedByThis(Impl* child, meta::Property const& property);
+    /// Announces the change of this element's end of `containment`, where its class has one, before its container
+    /// record changes by a collection that keeps no opposite end: the end reads that record.
+    void _announceContainerEnd(meta::Property const& containment);
+    /// Takes `child`, which this element contains through `property` already, out of each other collection of that
+    /// property that lists it: the element's own storage of it, and those that a factory made for this element. From
+    /// now on `keeper` alone lists it.
+    void _releaseFromOthers(Impl* child, meta::Property const& property, ReferenceCollection const& keeper);
     /// Clears the container record of `child`, if it names this element and this property.
     void _basicSetUncontained(Impl* child, meta::Property const& property);
 

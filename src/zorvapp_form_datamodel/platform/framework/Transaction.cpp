@@ -46,6 +46,8 @@ void Journal::commit() {
         ObserverList::Round const round(m_model.m_observers);
         if (!round.empty()) reportChanges(snapshot, round, firstFailure);
     } else {
+        // Past this point the changes stand, whatever an observer or listener does.
+        if (m_hasStructure) prepareEvents();
         settle();
         report(firstFailure);
     }
@@ -112,7 +114,9 @@ Transaction::Transaction(Model::Impl& model) {
     if (!model.m_journal) model.m_journal.swap(model.m_spareJournal);
     if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
     m_model = Model(&model);
-    m_changesAtStart = model.m_journal->enter();
+    auto const [mark, depth] = model.m_journal->enter();
+    m_changesAtStart = mark;
+    m_depth = depth;
 }
 
 void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation) {
@@ -122,8 +126,21 @@ void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invoc
 
 void Transaction::commit() {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
+    if (!m_model->journal()->leave()) return endInner();
     Model const model = std::move(m_model);  // an observer may drop every other handle
-    if (model->journal()->leave()) close(*model);
+    close(*model);
+}
+
+/// Apart from `commit` too, so that the outermost one's commit does not pay for the order of inner ones.
+[[gnu::noinline]] void Transaction::endInner() {
+    Journal& journal = *m_model->journal();
+    // Ending while one that began within is open would leave that one to undo the changes after this returned. One
+    // that began outside this one and was abandoned already is no reason to refuse.
+    if (journal.depth() >= m_depth) {
+        journal.rejoin();
+        reportException<kz0::messages::TransactionOutOfOrder>();
+    }
+    m_model = Model();
 }
 
 /// Apart from `commit`, so that an inner transaction's commit does not pay for the outermost one's.

@@ -26,6 +26,7 @@ public:
     /// Queues an event for the outermost commit. It is dropped if the transaction is undone.
     void eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation);
 
+    /// Raises "TransactionOutOfOrder" and changes nothing while a transaction opened within this one is still open.
     /// The outermost commit tells the model's observers, then delivers the queued events. If any of them throws, the
     /// changes stand, the others are still served, and the first exception leaves from here.
     /// A doomed transaction is undone instead, and "TransactionUndone" is raised.
@@ -36,10 +37,13 @@ private:
 
     /// Ends the outermost transaction.
     static void close(Model::Impl& model);
+    /// Ends an inner transaction, which `commit` has taken out of the count already.
+    void endInner();
     void abandon() noexcept;
 
     Model m_model;  ///< empty once the transaction has ended
     std::uint64_t m_changesAtStart;
+    int m_depth;  ///< how many transactions were open, this one included, when it began
 };
 
 }  // namespace kz::zero

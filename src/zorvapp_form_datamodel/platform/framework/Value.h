@@ -143,7 +143,10 @@ public:
         if (!isCompatible<T>()) reportIncompatible();
     }
 
-    /// The value as `T`, after `checkCompatible`. Without a payload that is `T()`.
+    /// The value as `T`, after `checkCompatible`. A plain `T` needs a single value, and reads one without payload as
+    /// `T()`; an absent optional, as an unset optional property's value and old value are, is no plain value and is
+    /// refused. An optional `T` is set only by a single value with a payload, and an element handle without payload
+    /// is the empty handle.
     template <class T>
     T getValue() const;
 
