@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -183,6 +185,144 @@ double bytes() {
     return (heapBytes() - before) / largePanel;
 }
 
+// ---- One edit of a large collection, each in its own transaction ----
+// Each of these runs at two sizes, so that a cost that grows with the collection shows as the ratio of the two.
+
+constexpr long singleEdits = 256;
+
+std::u16string keyOf(long number) {
+    std::string const digits = "key " + std::to_string(number);
+    return {digits.begin(), digits.end()};
+}
+
+/// A button whose metadata holds `size` pairs, under the keys of 0 to `size - 1`.
+struct Filed {
+    explicit Filed(long size) {
+        auto transaction = model->beginTransaction();
+        for (long i = 0; i < size; ++i) button->createIntoMetadata(KeyValuePair::Builder().setKey(keyOf(i)));
+        transaction.commit();
+    }
+
+    KeyValuePair pair(long number) const { return (*button->getMetadata())[keyOf(number)]; }
+
+    kz::zero::Model model = kz::zero::Model::create();
+    Button button = Button::create(model);
+};
+
+template <long size>
+double mapInsert() {
+    Filed filed(size);
+    std::vector<KeyValuePair> arriving;
+    for (long i = 0; i < singleEdits; ++i)
+        arriving.push_back(KeyValuePair::Builder(filed.model).setKey(keyOf(size + i)).create());
+    auto& metadata = *filed.button->getMetadata();
+    double const ns = nsPer(singleEdits, [&] {
+        for (KeyValuePair const& pair : arriving) metadata.insert(pair);
+    });
+    require(metadata.size() == size + singleEdits && filed.pair(size) == arriving.front(), "map insert");
+    return ns;
+}
+
+template <long size>
+double mapErase() {
+    Filed filed(size);
+    auto& metadata = *filed.button->getMetadata();
+    std::vector<KeyValuePair> leaving;
+    for (long i = 0; i < singleEdits; ++i) leaving.push_back(filed.pair(i * (size / singleEdits)));
+    double const ns = nsPer(singleEdits, [&] {
+        for (KeyValuePair const& pair : leaving) metadata.remove(pair);
+    });
+    require(metadata.size() == size - singleEdits && leaving.back()->isTopLevel(), "map erase");
+    return ns;
+}
+
+template <long size>
+double mapRekey() {
+    Filed filed(size);
+    std::vector<KeyValuePair> pairs;
+    for (long i = 0; i < singleEdits; ++i) pairs.push_back(filed.pair(i * (size / singleEdits)));
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i) pairs[i]->setKey(keyOf(size + i));
+    });
+    require(filed.button->getMetadata()->size() == size && filed.pair(size) == pairs.front(), "map re-key");
+    return ns;
+}
+
+/// A set of `size` tabs, attached to a tabbed pane.
+struct Gathered {
+    explicit Gathered(long size) {
+        auto transaction = model->beginTransaction();
+        for (long i = 0; i < size + singleEdits; ++i) tabs.push_back(Tab::create(model));
+        for (long i = 0; i < size; ++i) set.add(tabs[i]);
+        transaction.commit();
+    }
+
+    kz::zero::Model model = kz::zero::Model::create();
+    TabbedPane pane = TabbedPane::create(model);
+    kz::zero::UnorderedElementSet<Tab> set{
+        kz::zero::SetCore::Place::attachedTo(pane, TabbedPane::metaClass()->findProperty(u"Tabs"))};
+    std::vector<Tab> tabs;
+};
+
+template <long size>
+double setInsert() {
+    Gathered gathered(size);
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = size; i < size + singleEdits; ++i) gathered.set.add(gathered.tabs[i]);
+    });
+    require(gathered.set.size() == size + singleEdits, "set insert");
+    return ns;
+}
+
+template <long size>
+double setErase() {
+    Gathered gathered(size);
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i) gathered.set.remove(gathered.tabs[i * (size / singleEdits)]);
+    });
+    require(gathered.set.size() == size - singleEdits && !gathered.set.contains(gathered.tabs[0]), "set erase");
+    return ns;
+}
+
+template <long size>
+double childrenFrontInsert() {
+    Tree tree(size);
+    std::vector<Button> arriving;
+    for (long i = 0; i < singleEdits; ++i) arriving.push_back(Button::create(tree.model));
+    auto& children = *tree.panel->getChildren();
+    double const ns = nsPer(singleEdits, [&] {
+        for (Button const& button : arriving) children.insert(children.begin(), button);
+    });
+    require(children.size() == size + singleEdits && children[0] == arriving.back(), "front insert");
+    return ns;
+}
+
+template <long size>
+double childrenFrontErase() {
+    Tree tree(size);
+    auto& children = *tree.panel->getChildren();
+    Widget const last = children[singleEdits - 1];
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i) children.erase(children.begin());
+    });
+    require(children.size() == size - singleEdits && last->isTopLevel(), "front erase");
+    return ns;
+}
+
+/// The same insertion into a plain vector of counted handles, for comparison.
+template <long size>
+double vectorFrontInsert() {
+    Tree tree(size);
+    std::vector<Widget> handles(tree.panel->getChildren()->begin(), tree.panel->getChildren()->end());
+    std::vector<Button> arriving;
+    for (long i = 0; i < singleEdits; ++i) arriving.push_back(Button::create(tree.model));
+    double const ns = nsPer(singleEdits, [&] {
+        for (Button const& button : arriving) handles.insert(handles.begin(), button);
+    });
+    require(handles.size() == std::size_t(size + singleEdits) && handles[0] == arriving.back(), "vector front insert");
+    return ns;
+}
+
 /// A sample times itself, so each repetition takes one that warms up and one that counts.
 void add(char const* name, double (*sample)(), char const* counter = "ns") {
     auto const run = [=](benchmark::State& state) {
@@ -210,6 +350,23 @@ int main(int argc, char** argv) {
     add("destroy", destroy);
     add("bytes", bytes, "bytes");
     add("script_set", scriptSet);
+    // Not among the peers' workloads: these show how one edit's cost grows with its collection.
+    add("map_insert_1000", mapInsert<1'000>);
+    add("map_insert_64000", mapInsert<64'000>);
+    add("map_erase_1000", mapErase<1'000>);
+    add("map_erase_64000", mapErase<64'000>);
+    add("map_rekey_1000", mapRekey<1'000>);
+    add("map_rekey_64000", mapRekey<64'000>);
+    add("set_insert_1000", setInsert<1'000>);
+    add("set_insert_64000", setInsert<64'000>);
+    add("set_erase_1000", setErase<1'000>);
+    add("set_erase_64000", setErase<64'000>);
+    add("children_front_insert_1000", childrenFrontInsert<1'000>);
+    add("children_front_insert_100000", childrenFrontInsert<100'000>);
+    add("children_front_erase_1000", childrenFrontErase<1'000>);
+    add("children_front_erase_100000", childrenFrontErase<100'000>);
+    add("vector_front_insert_1000", vectorFrontInsert<1'000>);
+    add("vector_front_insert_100000", vectorFrontInsert<100'000>);
 
     TXInitialize_zorvapp_form_datamodel();
     benchmark::Initialize(&argc, argv);
