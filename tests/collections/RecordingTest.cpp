@@ -5,6 +5,7 @@
 #include <random>
 
 #include "CollectionFixture.h"
+#include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedVector.h"
 
 namespace test {
@@ -61,6 +62,59 @@ TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
             older.restore();
             ASSERT_EQ(vector.items(), first);
             // A newer record now starts from there.
+            editAtRandom();
+            ASSERT_EQ(newer.contents(), first);
+        }
+    }
+}
+
+TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
+    using Table = kz::zero::RecordedTable<std::map<int, int>>;
+    std::mt19937 random(1);
+    Table table;
+    int next = 0;
+    auto const editAtRandom = [&] {
+        for (int edits = random() % 6; edits > 0; --edits) {
+            int const key = int(random() % 4);
+            switch (random() % 8) {
+                case 0: table.clear(); break;
+                case 1: table.replaceAll({{key, ++next}, {key + 1, ++next}}); break;
+                case 2: table.erase(key); break;
+                case 3: table.erase(table.items().lower_bound(key), table.items().upper_bound(key + 3)); break;
+                case 4: table.insert({key, ++next}); break;
+                default: table.tryEmplace(key, ++next);
+            }
+        }
+    };
+    // Asked only of a table that holds one item, as it was when the record was made.
+    auto const heldThen = [&](Table::Record const& record, std::map<int, int> const& then) {
+        if (then.size() == 1 && table.items().size() == 1) {
+            ASSERT_EQ(record.heldBefore(*table.items().begin()), then == table.items());
+        }
+    };
+
+    for (int round = 0; round < 1000; ++round) {
+        // Kept small, so that it often holds one item.
+        if (table.items().size() > 2) table.clear();
+        auto const first = table.items();
+        Table::Record older(table);
+        editAtRandom();
+        auto const second = table.items();
+        Table::Record newer(table);
+        editAtRandom();
+
+        ASSERT_EQ(newer.contents(), second);
+        heldThen(newer, second);
+        if (round % 2) {
+            newer.restore();
+            ASSERT_EQ(table.items(), second);
+            editAtRandom();
+        }
+        ASSERT_EQ(older.contents(), first);
+        heldThen(older, first);
+        if (round % 3 == 0) {
+            older.restore();
+            ASSERT_EQ(table.items(), first);
             editAtRandom();
             ASSERT_EQ(newer.contents(), first);
         }
