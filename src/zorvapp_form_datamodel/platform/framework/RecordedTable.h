@@ -40,11 +40,11 @@ public:
         Record(Record const&) = delete;
         Record& operator=(Record const&) = delete;
 
-        /// The last record to go lets go of the log. One that outlives its table does nothing.
+        /// The last record to go takes the log with it. One that outlives its table does nothing.
         ~Record() {
             if (!this->is_linked()) return;
             this->unlink();
-            if (m_table.m_log->records.empty()) m_table.m_log->forget();
+            if (m_table.m_log->records.empty()) m_table.m_log.reset();
         }
 
         std::size_t size() const noexcept { return m_size; }
@@ -157,14 +157,6 @@ private:
             if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(4, 2 * entries.capacity()));
         }
 
-        void forget() noexcept {
-            // A log that a large edit has grown goes; a small one stays for the next transaction.
-            if (entries.capacity() > 16)
-                std::vector<Entry>().swap(entries);
-            else
-                entries.clear();
-        }
-
         boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> records;
         std::vector<Entry> entries;
     };
@@ -215,7 +207,7 @@ private:
     Log* recordingLog() const noexcept { return m_log && !m_log->records.empty() ? m_log.get() : nullptr; }
 
     Container m_items;
-    std::unique_ptr<Log> m_log;  ///< made for the first record, and kept
+    std::unique_ptr<Log> m_log;  ///< while any record lives
 };
 
 }  // namespace kz::zero

@@ -50,11 +50,11 @@ public:
         Record(Record const&) = delete;
         Record& operator=(Record const&) = delete;
 
-        /// The last record to go lets go of the log. One that outlives its vector does nothing.
+        /// The last record to go takes the log with it. One that outlives its vector does nothing.
         ~Record() {
             if (!this->is_linked()) return;
             this->unlink();
-            if (m_vector.m_log->records.empty()) m_vector.m_log->forget();
+            if (m_vector.m_log->records.empty()) m_vector.m_log.reset();
         }
 
         std::size_t size() const noexcept { return m_size; }
@@ -206,19 +206,6 @@ private:
             }
         }
 
-        void forget() noexcept {
-            // A log that a large edit has grown goes; a small one stays for the next transaction.
-            constexpr std::size_t kept = 16;
-            if (entries.capacity() > kept)
-                entries = {};
-            else
-                entries.clear();
-            if (pool.capacity() > kept)
-                pool = {};
-            else
-                pool.clear();
-        }
-
         boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> records;
         std::vector<Entry> entries;
         Items pool;
@@ -255,7 +242,7 @@ private:
     }
 
     Items m_items;
-    std::unique_ptr<Log> m_log;  ///< made for the first record, and kept
+    std::unique_ptr<Log> m_log;  ///< while any record lives
 };
 
 }  // namespace kz::zero
