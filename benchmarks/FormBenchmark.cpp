@@ -11,6 +11,7 @@
 #include <deque>
 #include <malloc.h>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -274,6 +275,138 @@ double assignChildren(long size) {
     return ns;
 }
 
+// ---- One edit of a large collection, each in its own transaction ----
+// Each of these runs at two sizes, so that a cost that grows with the collection shows as the ratio of the two.
+
+constexpr long singleEdits = 256;
+
+std::u16string keyOf(long number) {
+    std::string const digits = "key " + std::to_string(number);
+    return {digits.begin(), digits.end()};
+}
+
+/// A button whose metadata holds `size` pairs, under the keys of 0 to `size - 1`.
+struct Filed {
+    explicit Filed(long size) {
+        auto transaction = model->beginTransaction();
+        for (long i = 0; i < size; ++i) button->createIntoMetadata(KeyValuePair::Builder().setKey(keyOf(i)));
+        transaction.commit();
+    }
+
+    KeyValuePair pair(long number) const { return (*button->getMetadata())[keyOf(number)]; }
+
+    kz::zero::Model model = kz::zero::Model::create();
+    Button button = Button::create(model);
+};
+
+double mapInsert(long size) {
+    Filed filed(size);
+    std::vector<KeyValuePair> arriving;
+    for (long i = 0; i < singleEdits; ++i)
+        arriving.push_back(KeyValuePair::Builder(filed.model).setKey(keyOf(size + i)).create());
+    auto& metadata = *filed.button->getMetadata();
+    double const ns = nsPer(singleEdits, [&] {
+        for (KeyValuePair const& pair : arriving) metadata.insert(pair);
+    });
+    require(metadata.size() == std::size_t(size + singleEdits) && filed.pair(size) == arriving.front(), "map insert");
+    return ns;
+}
+
+double mapErase(long size) {
+    Filed filed(size);
+    auto& metadata = *filed.button->getMetadata();
+    std::vector<KeyValuePair> leaving;
+    for (long i = 0; i < singleEdits; ++i) leaving.push_back(filed.pair(i * (size / singleEdits)));
+    double const ns = nsPer(singleEdits, [&] {
+        for (KeyValuePair const& pair : leaving) metadata.remove(pair);
+    });
+    require(metadata.size() == std::size_t(size - singleEdits) && leaving.back()->isTopLevel(), "map erase");
+    return ns;
+}
+
+double mapRekey(long size) {
+    Filed filed(size);
+    std::vector<KeyValuePair> pairs;
+    for (long i = 0; i < singleEdits; ++i) pairs.push_back(filed.pair(i * (size / singleEdits)));
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i) pairs[i]->setKey(keyOf(size + i));
+    });
+    require(filed.button->getMetadata()->size() == std::size_t(size) && filed.pair(size) == pairs.front(),
+            "map re-key");
+    return ns;
+}
+
+/// A set of `size` tabs, attached to a tabbed pane.
+struct Gathered {
+    explicit Gathered(long size) {
+        auto transaction = model->beginTransaction();
+        for (long i = 0; i < size + singleEdits; ++i) tabs.push_back(Tab::create(model));
+        for (long i = 0; i < size; ++i) set.add(tabs[i]);
+        transaction.commit();
+    }
+
+    kz::zero::Model model = kz::zero::Model::create();
+    TabbedPane pane = TabbedPane::create(model);
+    kz::zero::UnorderedElementSet<Tab> set{
+        kz::zero::SetCore::Place::attachedTo(pane, TabbedPane::metaClass()->findProperty(u"Tabs"))};
+    std::vector<Tab> tabs;
+};
+
+double setInsert(long size) {
+    Gathered gathered(size);
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = size; i < size + singleEdits; ++i) gathered.set.add(gathered.tabs[i]);
+    });
+    require(gathered.set.size() == std::size_t(size + singleEdits), "set insert");
+    return ns;
+}
+
+double setErase(long size) {
+    Gathered gathered(size);
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i) gathered.set.remove(gathered.tabs[i * (size / singleEdits)]);
+    });
+    require(gathered.set.size() == std::size_t(size - singleEdits) && !gathered.set.contains(gathered.tabs[0]),
+            "set erase");
+    return ns;
+}
+
+double childrenFrontInsert(long size) {
+    Tree tree(size);
+    std::vector<Button> arriving;
+    for (long i = 0; i < singleEdits; ++i) arriving.push_back(Button::create(tree.model));
+    auto& children = *tree.panel->getChildren();
+    double const ns = nsPer(singleEdits, [&] {
+        for (Button const& button : arriving) children.insert(children.begin(), button);
+    });
+    require(children.size() == std::size_t(size + singleEdits) && children[0] == arriving.back(), "front insert");
+    return ns;
+}
+
+double childrenFrontErase(long size) {
+    Tree tree(size);
+    auto& children = *tree.panel->getChildren();
+    Widget const last = children[singleEdits - 1];
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i) children.erase(children.begin());
+    });
+    require(children.size() == std::size_t(size - singleEdits) && last->isTopLevel(), "front erase");
+    return ns;
+}
+
+/// The same insertion into a plain vector of counted handles, for comparison.
+double vectorFrontInsert(long size) {
+    Tree tree(size);
+    std::vector<Widget> handles(tree.panel->getChildren()->begin(), tree.panel->getChildren()->end());
+    std::vector<Button> arriving;
+    for (long i = 0; i < singleEdits; ++i) arriving.push_back(Button::create(tree.model));
+    double const ns = nsPer(singleEdits, [&] {
+        for (Button const& button : arriving) handles.insert(handles.begin(), button);
+    });
+    require(handles.size() == std::size_t(size + singleEdits) && handles[0] == arriving.back(), "vector front insert");
+    return ns;
+}
+
 /// A sample times itself, so each repetition takes one that warms up and one that counts.
 void add(char const* name, double (*sample)(), char const* counter = "ns") {
     auto const run = [=](benchmark::State& state) {
@@ -283,9 +416,10 @@ void add(char const* name, double (*sample)(), char const* counter = "ns") {
     benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-/// A sample of one edit among few, and among many.
-void addAtTwoSizes(std::string const& name, double (*sample)(long size)) {
-    for (long size : {1'000L, 100'000L}) {
+/// A sample of one edit among few, and among many: not among the peers' workloads, these show how the cost of one
+/// edit grows with its collection.
+void addAtTwoSizes(std::string const& name, double (*sample)(long size), long many = 100'000) {
+    for (long size : {1'000L, many}) {
         auto const run = [=](benchmark::State& state) {
             sample(size);
             for (auto _ : state) state.counters["ns"] = sample(size);
@@ -319,7 +453,14 @@ int main(int argc, char** argv) {
     addAtTwoSizes("replace_child", replaceChild);
     addAtTwoSizes("observe", observe);
     addAtTwoSizes("assign_children", assignChildren);
-
+    addAtTwoSizes("map_insert", mapInsert, 64'000);
+    addAtTwoSizes("map_erase", mapErase, 64'000);
+    addAtTwoSizes("map_rekey", mapRekey, 64'000);
+    addAtTwoSizes("set_insert", setInsert, 64'000);
+    addAtTwoSizes("set_erase", setErase, 64'000);
+    addAtTwoSizes("children_front_insert", childrenFrontInsert);
+    addAtTwoSizes("children_front_erase", childrenFrontErase);
+    addAtTwoSizes("vector_front_insert", vectorFrontInsert);
     TXInitialize_zorvapp_form_datamodel();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "CollectionFixture.h"
+#include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedVector.h"
 
 namespace test {
@@ -15,18 +16,28 @@ TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
     std::mt19937 random(1);
     Vector vector;
     int next = 0;
+    // Every kind of edit, at any place, so that the log's entries follow one another in every order.
     auto const editAtRandom = [&] {
-        for (int edits = random() % 5; edits > 0; --edits) {
+        for (int edits = random() % 6; edits > 0; --edits) {
             std::size_t const size = vector.items().size(), at = random() % (size + 1);
-            switch (random() % 8) {
+            switch (random() % 10) {
                 case 0: vector.erase(at, at + random() % (size - at + 1)); break;
                 case 1: vector.replaceAll(std::vector(at, ++next)); break;
+                case 2:
+                    if (at < size) vector.replace(at, ++next);
+                    break;
+                case 3: {
+                    auto& items = vector.editFrom(at);
+                    std::reverse(items.begin() + at, items.end());
+                    items.push_back(++next);
+                    break;
+                }
                 default: vector.insert(at, ++next);
             }
         }
     };
 
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         auto const first = vector.items();
         Vector::Record older(vector);
         editAtRandom();
@@ -35,11 +46,78 @@ TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
         editAtRandom();
 
         ASSERT_EQ(newer.contents(), second);
+        if (!second.empty()) {
+            ASSERT_EQ(newer.front(), second.front());
+        }
         if (round % 2) {
             newer.restore();
             ASSERT_EQ(vector.items(), second);
+            editAtRandom();
         }
         ASSERT_EQ(older.contents(), first);
+        if (!first.empty()) {
+            ASSERT_EQ(older.front(), first.front());
+        }
+        if (round % 3 == 0) {
+            older.restore();
+            ASSERT_EQ(vector.items(), first);
+            // A newer record now starts from there.
+            editAtRandom();
+            ASSERT_EQ(newer.contents(), first);
+        }
+    }
+}
+
+TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
+    using Table = kz::zero::RecordedTable<std::map<int, int>>;
+    std::mt19937 random(1);
+    Table table;
+    int next = 0;
+    auto const editAtRandom = [&] {
+        for (int edits = random() % 6; edits > 0; --edits) {
+            int const key = int(random() % 4);
+            switch (random() % 8) {
+                case 0: table.clear(); break;
+                case 1: table.replaceAll({{key, ++next}, {key + 1, ++next}}); break;
+                case 2: table.erase(key); break;
+                case 3: table.erase(table.items().lower_bound(key), table.items().upper_bound(key + 3)); break;
+                case 4: table.insert({key, ++next}); break;
+                default: table.tryEmplace(key, ++next);
+            }
+        }
+    };
+    // Asked only of a table that holds one item, as it was when the record was made.
+    auto const heldThen = [&](Table::Record const& record, std::map<int, int> const& then) {
+        if (then.size() == 1 && table.items().size() == 1) {
+            ASSERT_EQ(record.heldBefore(*table.items().begin()), then == table.items());
+        }
+    };
+
+    for (int round = 0; round < 1000; ++round) {
+        // Kept small, so that it often holds one item.
+        if (table.items().size() > 2) table.clear();
+        auto const first = table.items();
+        Table::Record older(table);
+        editAtRandom();
+        auto const second = table.items();
+        Table::Record newer(table);
+        editAtRandom();
+
+        ASSERT_EQ(newer.contents(), second);
+        heldThen(newer, second);
+        if (round % 2) {
+            newer.restore();
+            ASSERT_EQ(table.items(), second);
+            editAtRandom();
+        }
+        ASSERT_EQ(older.contents(), first);
+        heldThen(older, first);
+        if (round % 3 == 0) {
+            older.restore();
+            ASSERT_EQ(table.items(), first);
+            editAtRandom();
+            ASSERT_EQ(newer.contents(), first);
+        }
     }
 }
 
@@ -127,6 +205,47 @@ TEST_F(Undo, TakesBackEveryEditExactlyAloneAndAfterOthers) {
     EXPECT_THAT(recorder.take(), IsEmpty());
 }
 
+TEST_F(Undo, PutsBackAListEditedAtPlacesOnBothSidesOfEachOther) {
+    auto const before = state();
+    abandon([&] {
+        generic->genericInsert(make<Label>(), 0);
+        children->erase(children->begin() + 2);
+        generic->genericReplace(otherPanel, 1);
+        generic->genericEnsureAt(c, 0);
+        generic->genericInsert(make<Label>(), 3);
+        children->add(combo);
+        generic->genericRemoveAt(1);
+        children->resolveAll();
+        generic->genericInsert(make<Label>(), 1);
+    });
+    EXPECT_TRUE(state() == before);
+}
+
+TEST_F(Undo, PutsBackTheOrderOfMapsAndSetsAndTheVeryProxies) {
+    KeyValuePair const m = makePair(u"m"), z = makePair(u"z"), proxy = danglingProxy<KeyValuePair>();
+    for (KeyValuePair const& arriving : {m, z, proxy}) metadata->insert(arriving);
+    for (Tab const& arriving : {tab, make<Tab>(), make<Tab>()}) set->add(arriving);
+    std::vector const collections = {stored(metadata), stored(styles), stored(set.get())};
+    auto const before = state();
+
+    abandon([&] {
+        m->setKey(u"a");
+        pair->setKey(u"zz");
+        metadata->remove(z);
+        metadata->insert(loosePair);
+        metadata->removeProxy(proxy);
+        metadata->insert(danglingProxy<KeyValuePair>());
+        styles->resolveAll();
+        set->remove(tab);
+        set->add(looseTab);
+        set->remove(member);
+        set->add(tab);
+    });
+    EXPECT_EQ((std::vector{stored(metadata), stored(styles), stored(set.get())}), collections);
+    EXPECT_TRUE(state() == before);
+    EXPECT_EQ((*metadata)[u"m"], m);
+}
+
 TEST_F(Undo, WhatComesBackStillResolvesAndStillLeavesAllItsSlots) {
     abandon([&] { children->resolveAll(); });
     EXPECT_EQ(children->getAllValues(), (Elements{a, b, c, loose}));
@@ -197,6 +316,29 @@ TEST_F(OldValue, OfAMapKeepsTheOldKeysAndDoesNoUpkeep) {
             old().clear();
         });
     EXPECT_EQ(pair->container(), panel);
+}
+
+TEST_F(OldValue, OfAMapIsWhatTheTransactionFoundEvenAfterSeveralEditsAndTheObserversOwn) {
+    KeyValuePair const m = makePair(u"m"), z = makePair(u"z"), proxy = danglingProxy<KeyValuePair>();
+    for (KeyValuePair const& arriving : {m, z, proxy}) metadata->insert(arriving);
+    Elements const before = stored(metadata);
+
+    observe<PairMap>(
+        Slot::Widget_Metadata,
+        [&] {
+            m->setKey(u"a");
+            metadata->remove(z);
+            metadata->insert(loosePair);
+            metadata->removeProxy(proxy);
+        },
+        [&](auto old) {
+            metadata->clear();
+            abandon([&] { metadata->insert(z); });
+            metadata->insert(z);
+            EXPECT_EQ(stored(&old()), before);
+            EXPECT_EQ(old()[u"m"], m);
+        });
+    EXPECT_EQ(stored(metadata), Elements{z});
 }
 
 TEST_F(OldValue, AProxyAloneIsAChangeAndAShortCollectionThatIsBackIsNone) {

@@ -50,7 +50,7 @@ void Map::checkCanHoldAll(std::vector<ModelElement> const& members) const {
 }
 
 bool Map::resolveAdd(ModelElement const& element) {
-    return editMembers().try_emplace(m_keyFunction(element.get()), element).second;
+    return editMembers().tryEmplace(m_keyFunction(element.get()), element).second;
 }
 
 Map::Position Map::findElement(ModelElement const& element) const {

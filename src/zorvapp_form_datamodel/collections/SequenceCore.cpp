@@ -16,7 +16,7 @@ bool isProxy(ModelElement const& element) noexcept { return element->isProxy(); 
 
 class SequenceCore::Saved final : public SavedContents {
 public:
-    explicit Saved(SequenceCore& live) noexcept : m_live(live), m_record(live.m_elements), m_hints(live.m_hints) {}
+    explicit Saved(SequenceCore& live) : m_live(live), m_record(live.m_elements), m_hints(live.m_hints) {}
 
     void restore() noexcept override {
         m_record.restore();
@@ -199,8 +199,9 @@ void SequenceCore::ensureAt(std::size_t index, ModelElement const& element) {
     Operation operation(*this);  // around both steps, so that no observer comes between them
     std::size_t const current = insertElement(index, element);
     modifying();
-    auto& slots = m_elements.editFrom(std::min(current, index));
-    std::swap(slots[current], slots[index]);
+    ModelElement const moving = slots()[current];
+    m_elements.replace(current, slots()[index]);
+    m_elements.replace(index, moving);
     operation.commit();
 }
 
@@ -219,7 +220,7 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
         noteArrival(element);
         take(element);
         if (!oldStays) release(old);
-        m_elements.editFrom(index)[index] = element;
+        m_elements.replace(index, element);
         countOut(old);
         countIn(element);
     });
@@ -372,7 +373,7 @@ void SequenceCore::resolveProxyAt(std::size_t index) const {
 void SequenceCore::storeResolved(std::size_t index, ModelElement const& target) {
     ModelElement const proxy = slots()[index];
     auto const store = [&] {
-        m_elements.editFrom(index)[index] = target;
+        m_elements.replace(index, target);
         countOut(proxy);
         countIn(target);
         return true;
@@ -407,7 +408,7 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     if (hasUpkeep() && !isHeldBesides(old, index)) release(old);
     m_hints.mayRepeat = true;
     noteArrival(arriving);
-    m_elements.editFrom(index)[index] = arriving;
+    m_elements.replace(index, arriving);
     countOut(old);
     countIn(arriving);
     operation.commit();

@@ -6,7 +6,7 @@
 namespace kz::zero {
 
 /// The untyped core of `UnorderedElementSet`.
-class SetCore : public UnorderedCore<std::unordered_set<ModelElement>> {
+class SetCore : public UnorderedCore<ElementSetMembers> {
 public:
     ~SetCore() override;
 

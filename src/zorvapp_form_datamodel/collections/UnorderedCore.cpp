@@ -7,22 +7,34 @@ namespace kz::zero {
 template <class Members>
 class UnorderedCore<Members>::Saved final : public SavedContents {
 public:
-    explicit Saved(UnorderedCore& live) : m_live(live), m_record(live.m_contents) {}
+    explicit Saved(UnorderedCore& live) : m_live(live), m_members(live.m_members), m_proxies(live.m_proxies) {}
 
-    void restore() noexcept override { m_record.restore(); }
+    void restore() noexcept override {
+        m_members.restore();
+        m_proxies.restore();
+    }
+
+    /// Only a collection that held one entry or none is looked at.
     bool isUnchanged() const noexcept override {
-        return m_record.size() <= 1 && m_record.contents() == m_live.m_contents.items();
+        if (m_members.size() + m_proxies.size() > 1) return false;
+        Members const& members = m_live.members();
+        ProxyTable const& proxies = m_live.proxies();
+        return members.size() == m_members.size() && proxies.size() == m_proxies.size() &&
+               (members.empty() || m_members.heldBefore(*members.begin())) &&
+               (proxies.empty() || m_proxies.heldBefore(*proxies.begin()));
     }
 
 private:
     std::unique_ptr<AbstractOwnedCollection> createCopy() const override {
         auto copy = m_live.createEmptyCopy();
-        copy->m_contents.replaceAll(m_record.contents());
+        copy->m_members.replaceAll(m_members.contents());
+        copy->m_proxies.replaceAll(m_proxies.contents());
         return copy;
     }
 
     UnorderedCore& m_live;
-    typename RecordedCopy<Contents>::Record m_record;
+    typename RecordedTable<Members>::Record m_members;
+    typename RecordedTable<ProxyTable>::Record m_proxies;
 };
 
 template <class Members>
@@ -33,7 +45,7 @@ std::unique_ptr<SavedState> UnorderedCore<Members>::save() {
 template <class Members>
 std::vector<ModelElement> UnorderedCore<Members>::getAllValues() const {
     std::vector<ModelElement> all;
-    all.reserve(m_contents.items().size());
+    all.reserve(members().size() + proxies().size());
     for (auto const& entry : members()) all.push_back(memberOf(entry));
     return all;
 }
@@ -89,7 +101,7 @@ template <class Members>
 void UnorderedCore<Members>::eraseRange(Position first, Position last) {
     change([&] {
         for (Position position = first; position != last; ++position) release(memberOf(*position));
-        editMembers().erase(first, last);
+        m_members.erase(first, last);
     });
 }
 
@@ -97,7 +109,7 @@ template <class Members>
 void UnorderedCore<Members>::clear() {
     change([&] {
         eraseRange(firstPosition(), endPosition());
-        m_contents.edit().proxies.clear();
+        m_proxies.clear();
     });
 }
 
@@ -121,27 +133,32 @@ template <class Members>
 void UnorderedCore<Members>::basicRemove(ModelElement const& element) {
     if (!element.isInstanceOf(memberClass())) return;
     change([&] {
-        if (Position const position = findElement(element); position != endPosition()) editMembers().erase(position);
+        if (Position const position = findElement(element); position != endPosition()) m_members.erase(position);
     });
 }
 
 template <class Members>
 void UnorderedCore<Members>::basicClear() {
     modifying();
-    editMembers().clear();
+    m_members.clear();
 }
 
 template <class Members>
 void UnorderedCore<Members>::unlinkAll() {
-    if (m_contents.items().size() == 0) return;
+    if (members().empty() && proxies().empty()) return;
     basicClear();
-    m_contents.edit().proxies.clear();
+    m_proxies.clear();
 }
 
 template <class Members>
 void UnorderedCore<Members>::basicCopyValues(ReferenceCollection const& other) {
-    Contents copy = asSameKind<UnorderedCore>(other).m_contents.items();
-    change([&] { m_contents.replaceAll(std::move(copy)); });
+    auto const& source = asSameKind<UnorderedCore>(other);
+    Members members = source.members();
+    ProxyTable proxies = source.proxies();
+    change([&] {
+        m_members.replaceAll(std::move(members));
+        m_proxies.replaceAll(std::move(proxies));
+    });
 }
 
 // ---- Proxies ----
@@ -156,19 +173,19 @@ template <class Members>
 void UnorderedCore<Members>::addProxy(ModelElement const& proxy) {
     if (proxy.isEmpty() || !proxy->isProxy()) return;
     refuseForeignProxy(proxy);
-    change([&] { m_contents.edit().proxies.emplace(*proxy->getProxyId(), proxy); });
+    change([&] { m_proxies.tryEmplace(*proxy->getProxyId(), proxy); });
 }
 
 template <class Members>
 void UnorderedCore<Members>::removeProxy(ModelElement const& proxy) {
     if (proxy.isEmpty() || !proxy->isProxy() || proxies().empty()) return;
-    change([&] { m_contents.edit().proxies.erase(*proxy->getProxyId()); });
+    change([&] { m_proxies.erase(*proxy->getProxyId()); });
 }
 
 template <class Members>
 bool UnorderedCore<Members>::resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target) {
     if (!resolveTo(entry->second, target, [&] { return resolveAdd(target); })) return false;
-    m_contents.edit().proxies.erase(entry);
+    m_proxies.erase(entry);
     return true;
 }
 
@@ -219,7 +236,7 @@ bool UnorderedCore<Members>::basicContainsProxyTo(ModelElement const& element) {
     return false;
 }
 
-template class UnorderedCore<std::unordered_set<ModelElement>>;
+template class UnorderedCore<ElementSetMembers>;
 template class UnorderedCore<std::map<std::u16string, ModelElement>>;
 
 }  // namespace kz::zero

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <map>
-#include <unordered_map>
-#include <unordered_set>
+#include <set>
+#include <tuple>
 
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
-#include "zorvapp_form_datamodel/platform/framework/RecordedCopy.h"
+#include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
 namespace kz::zero {
+
+/// The order of the members of a set: by the element's address, which stays while the set holds it. Any order that
+/// follows the contents alone would do; one that does lets an undo put back the order that was.
+struct ByAddress {
+    bool operator()(ModelElement const& a, ModelElement const& b) const noexcept {
+        return std::less<ModelElement::Impl const*>()(a.get(), b.get());
+    }
+};
+
+/// The order of the proxies in the table of a set or map.
+struct ByProxyId {
+    bool operator()(ProxyId const& a, ProxyId const& b) const noexcept {
+        return std::tie(a.scheme, a.value, a.model) < std::tie(b.scheme, b.value, b.model);
+    }
+};
+
+using ElementSetMembers = std::set<ModelElement, ByAddress>;
 
 /// What the cores of sets and maps share: members in a standard container, and beside them a table of the proxies that
 /// are still unresolved. The proxies are no members: they are neither counted nor iterated.
@@ -53,8 +71,9 @@ protected:
         return entry.second;
     }
 
-    Members const& members() const noexcept { return m_contents.items().members; }
-    Members& editMembers() noexcept { return m_contents.edit().members; }
+    Members const& members() const noexcept { return m_members.items(); }
+    /// The only way to change the members, so that a transaction records what changed.
+    RecordedTable<Members>& editMembers() noexcept { return m_members; }
     Position firstPosition() const noexcept { return members().begin(); }
     Position endPosition() const noexcept { return members().end(); }
 
@@ -73,19 +92,11 @@ protected:
     void removeProxy(ModelElement const& proxy);
 
 private:
-    using ProxyTable = std::unordered_map<ProxyId, ModelElement>;
-
-    struct Contents {
-        std::size_t size() const noexcept { return members.size() + proxies.size(); }
-        bool operator==(Contents const&) const = default;
-
-        Members members;
-        ProxyTable proxies;
-    };
+    using ProxyTable = std::map<ProxyId, ModelElement, ByProxyId>;
 
     class Saved;
 
-    ProxyTable const& proxies() const noexcept { return m_contents.items().proxies; }
+    ProxyTable const& proxies() const noexcept { return m_proxies.items(); }
     void refuseForeignProxy(ModelElement const& element) const;
     /// Puts a target that may stand in, or that is moved here, in the place of the entry's proxy.
     bool resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target);
@@ -94,10 +105,11 @@ private:
     template <class Tried, class Accepted>
     void resolveWhere(Tried tried, Accepted accepted);
 
-    RecordedCopy<Contents> m_contents;
+    RecordedTable<Members> m_members;
+    RecordedTable<ProxyTable> m_proxies;
 };
 
-extern template class UnorderedCore<std::unordered_set<ModelElement>>;
+extern template class UnorderedCore<ElementSetMembers>;
 extern template class UnorderedCore<std::map<std::u16string, ModelElement>>;
 
 }  // namespace kz::zero

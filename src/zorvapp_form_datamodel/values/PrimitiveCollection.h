@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
-#include "zorvapp_form_datamodel/platform/framework/RecordedCopy.h"
+#include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedVector.h"
 
 namespace kz::zero {
@@ -36,7 +36,7 @@ public:
 
 protected:
     using Store =
-        std::conditional_t<std::is_same_v<Container, std::vector<T>>, RecordedVector<T>, RecordedCopy<Container>>;
+        std::conditional_t<std::is_same_v<Container, std::vector<T>>, RecordedVector<T>, RecordedTable<Container>>;
 
     using AbstractPrimitiveCollection::AbstractPrimitiveCollection;
 

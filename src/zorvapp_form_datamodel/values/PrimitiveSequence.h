@@ -103,7 +103,7 @@ private:
     void replaceAt(std::size_t index, T value) {
         require(index < size());
         if (indexOfDuplicate(value) < size()) return;
-        change([&] { m_values.editFrom(index)[index] = std::move(value); });
+        change([&] { m_values.replace(index, std::move(value)); });
     }
 
     void eraseAt(std::size_t index) {

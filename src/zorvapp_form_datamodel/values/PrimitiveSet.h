@@ -15,11 +15,11 @@ public:
     explicit PrimitiveSet(AbstractOwnedCollection::Place const& place = {}) : Base(place) {}
 
     void insert(T const& value) {
-        this->change([&] { this->m_values.edit().insert(value); });
+        this->change([&] { this->m_values.insert(value); });
     }
 
     void erase(T const& value) {
-        this->change([&] { this->m_values.edit().erase(value); });
+        this->change([&] { this->m_values.erase(value); });
     }
 
     void genericAdd(Value const& value) override { insert(value.getValue<T>()); }

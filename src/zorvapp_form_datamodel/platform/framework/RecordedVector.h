@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include <boost/intrusive/list.hpp>
@@ -11,62 +12,132 @@ namespace kz::zero {
 
 /// A vector that can remember earlier contents for the price of what changed.
 ///
-/// A `Record` knows how long a prefix is still untouched, and holds only the items that stood behind it. So appending
-/// costs a record nothing, and taking the last item costs it one copy, however long the vector is.
+/// While a `Record` lives, the vector keeps a log of its edits: where each insertion went, and the items that each
+/// erasure or replacement took away. So an edit costs the record what it costs the vector, wherever it falls, and an
+/// append costs it nothing once it follows another. The records of one vector share its log, each from its own mark.
 template <class T>
 class RecordedVector {
+    using Items = std::vector<T>;
+    using Difference = typename Items::difference_type;
+
+    enum class Kind : unsigned char {
+        Inserted,  ///< `count` items came at `position`
+        Erased,    ///< `count` items left from `position`; the pool keeps them
+        Replaced,  ///< the item at `position` was replaced; the pool keeps it
+        Cut,       ///< anything may have happened from `position` on; the pool keeps the `count` items that stood there
+    };
+
+    struct Entry {
+        Kind kind;
+        std::size_t position;
+        std::size_t count;
+
+        /// How many items of the pool belong to it.
+        std::size_t pooled() const noexcept { return kind == Kind::Inserted ? 0 : count; }
+    };
+
 public:
     /// The contents of a vector at the moment when the record was made. Any number may follow one vector.
     class Record : public boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> {
     public:
-        explicit Record(RecordedVector& vector) noexcept : m_live(vector.m_items), m_intact(m_live.size()) {
-            vector.m_records.push_back(*this);
+        explicit Record(RecordedVector& vector)
+            : m_vector(vector),
+              m_size(vector.m_items.size()),
+              m_mark(vector.log().entries.size()),
+              m_poolMark(vector.m_log->pool.size()) {
+            vector.m_log->records.push_back(*this);
         }
         Record(Record const&) = delete;
+        Record& operator=(Record const&) = delete;
 
-        std::size_t size() const noexcept { return m_intact + m_reversedTail.size(); }
-        T const& front() const noexcept { return m_intact ? m_live.front() : m_reversedTail.back(); }
+        /// The last record to go takes the log with it. One that outlives its vector does nothing.
+        ~Record() {
+            if (!this->is_linked()) return;
+            this->unlink();
+            if (m_vector.m_log->records.empty()) m_vector.m_log.reset();
+        }
 
-        std::vector<T> contents() const {
-            std::vector<T> items(m_live.begin(), at(m_live, m_intact));
-            items.insert(items.end(), m_reversedTail.rbegin(), m_reversedTail.rend());
+        std::size_t size() const noexcept { return m_size; }
+        /// Only for a record of a vector that was not empty.
+        T const& front() const noexcept { return m_vector.itemAt(0, m_mark, m_poolMark); }
+
+        Items contents() const {
+            Items items = m_vector.m_items;
+            m_vector.m_log->template undo<false>(items, m_mark);
             return items;
         }
 
-        /// Allocates nothing, since the vector has never given up capacity. Older records need not be told: they have
-        /// seen every edit that this one has, so they hold all that is overwritten here.
+        /// Allocates nothing, since the vector has never given up capacity. Older records need not be told: their part
+        /// of the log stays. Newer ones, whose part is undone too, then see the vector as it is.
         void restore() noexcept {
-            m_live.erase(at(m_live, m_intact), m_live.end());
-            std::move(m_reversedTail.rbegin(), m_reversedTail.rend(), std::back_inserter(m_live));
-            m_reversedTail.clear();
-            m_intact = m_live.size();
+            Log& log = *m_vector.m_log;
+            log.template undo<true>(m_vector.m_items, m_mark);
+            for (Record& record : log.records) {
+                record.m_mark = std::min(record.m_mark, m_mark);
+                record.m_poolMark = std::min(record.m_poolMark, m_poolMark);
+            }
         }
 
     private:
         friend RecordedVector;
 
-        void keepFrom(std::size_t position) {
-            for (; m_intact > position; --m_intact) m_reversedTail.push_back(m_live[m_intact - 1]);
-        }
-
-        std::vector<T>& m_live;
-        std::size_t m_intact;
-        std::vector<T> m_reversedTail;
+        RecordedVector& m_vector;
+        std::size_t m_size;
+        std::size_t m_mark;      ///< the first entry of the log that came after this record
+        std::size_t m_poolMark;  ///< and the first item of the pool
     };
 
-    std::vector<T> const& items() const noexcept { return m_items; }
+    RecordedVector() = default;
+    RecordedVector(RecordedVector const&) = delete;
+    RecordedVector& operator=(RecordedVector const&) = delete;
 
-    /// The one way to change the items. The caller leaves those before `position` alone and gives up no capacity.
-    std::vector<T>& editFrom(std::size_t position) {
-        for (Record& record : m_records) record.keepFrom(position);
+    Items const& items() const noexcept { return m_items; }
+
+    /// A way to change the items in any way that a record has no entry for. The caller leaves those before `position`
+    /// alone and gives up no capacity. Each of these calls copies what stands from `position` on, so prefer the others.
+    Items& editFrom(std::size_t position) {
+        if (Log* const log = recordingLog(); log && !log->covers(position)) {
+            std::size_t const count = m_items.size() - position;
+            log->makeRoom(count);
+            log->pool.insert(log->pool.end(), at(position), m_items.end());
+            log->entries.push_back({Kind::Cut, position, count});
+        }
         return m_items;
     }
 
-    void insert(std::size_t position, T item) { editFrom(position).insert(at(m_items, position), std::move(item)); }
+    void insert(std::size_t position, T item) {
+        Log* const log = recordingLog();
+        if (!log || log->covers(position)) return void(m_items.insert(at(position), std::move(item)));
+        log->makeRoom(0);
+        m_items.insert(at(position), std::move(item));
+        Entry* const last = log->entries.size() > log->newestMark() ? &log->entries.back() : nullptr;
+        // Items inserted side by side come out as one block.
+        if (last && last->kind == Kind::Inserted && position >= last->position &&
+            position <= last->position + last->count)
+            ++last->count;
+        else
+            log->entries.push_back({Kind::Inserted, position, 1});
+    }
 
-    void erase(std::size_t first, std::size_t last) { editFrom(first).erase(at(m_items, first), at(m_items, last)); }
+    void erase(std::size_t first, std::size_t last) {
+        if (Log* const log = recordingLog(); log && !log->covers(first)) {
+            log->makeRoom(last - first);
+            std::move(at(first), at(last), std::back_inserter(log->pool));
+            log->entries.push_back({Kind::Erased, first, last - first});
+        }
+        m_items.erase(at(first), at(last));
+    }
 
-    void replaceAll(std::vector<T> items) {
+    void replace(std::size_t position, T item) {
+        if (Log* const log = recordingLog(); log && !log->covers(position)) {
+            log->makeRoom(1);
+            log->pool.push_back(std::move(m_items[position]));
+            log->entries.push_back({Kind::Replaced, position, 1});
+        }
+        m_items[position] = std::move(item);
+    }
+
+    void replaceAll(Items items) {
         items.reserve(m_items.capacity());
         editFrom(0).swap(items);
     }
@@ -74,13 +145,104 @@ public:
     void reserve(std::size_t capacity) { m_items.reserve(capacity); }
 
 private:
-    /// Positions are sizes; iterators step by differences.
-    static auto at(std::vector<T>& items, std::size_t position) noexcept {
-        return items.begin() + static_cast<std::ptrdiff_t>(position);
+    struct Log {
+        /// The mark of the newest record: entries before it belong to older records and stay as they are.
+        std::size_t newestMark() const noexcept { return records.back().m_mark; }
+
+        /// True when the newest record's part of the log ends with a cut at or before `position`: undoing that cut
+        /// puts back all that stands from there, so an edit behind it needs no entry.
+        bool covers(std::size_t position) const noexcept {
+            return entries.size() > newestMark() && entries.back().kind == Kind::Cut &&
+                   entries.back().position <= position;
+        }
+
+        /// Makes room for one more entry and `items` more items of the pool, so that an edit cannot fail after its
+        /// entry has been written, nor leave an entry without its edit.
+        void makeRoom(std::size_t items) {
+            grow(entries, 1);
+            grow(pool, items);
+        }
+
+        template <class Vector>
+        static void grow(Vector& vector, std::size_t more) {
+            if (vector.capacity() - vector.size() < more)
+                vector.reserve(std::max(vector.size() + more, 2 * vector.capacity()));
+        }
+
+        /// Takes `items` back to the moment of the entry `mark`. The live items are `moved` the pool's items, and so
+        /// need no allocation; a copy is given copies, and the log stays.
+        template <bool moved>
+        void undo(Items& items, std::size_t mark) {
+            auto const in = [](Items& vector, std::size_t position) {
+                return vector.begin() + static_cast<Difference>(position);
+            };
+            auto const handOver = [](auto iterator) {
+                if constexpr (moved)
+                    return std::make_move_iterator(iterator);
+                else
+                    return iterator;
+            };
+            std::size_t poolEnd = pool.size();
+            for (std::size_t index = entries.size(); index > mark; --index) {
+                Entry const& entry = entries[index - 1];
+                auto const kept = handOver(in(pool, poolEnd - entry.pooled()));
+                auto const keptEnd = handOver(in(pool, poolEnd));
+                switch (entry.kind) {
+                    case Kind::Inserted:
+                        items.erase(in(items, entry.position), in(items, entry.position + entry.count));
+                        break;
+                    case Kind::Erased: items.insert(in(items, entry.position), kept, keptEnd); break;
+                    case Kind::Replaced: items[entry.position] = *kept; break;
+                    case Kind::Cut:
+                        items.erase(in(items, entry.position), items.end());
+                        items.insert(items.end(), kept, keptEnd);
+                        break;
+                }
+                poolEnd -= entry.pooled();
+            }
+            if constexpr (moved) {
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(mark), entries.end());
+                pool.erase(in(pool, poolEnd), pool.end());
+            }
+        }
+
+        boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> records;
+        std::vector<Entry> entries;
+        Items pool;
+    };
+
+    typename Items::iterator at(std::size_t position) noexcept {
+        return m_items.begin() + static_cast<Difference>(position);
     }
 
-    std::vector<T> m_items;
-    boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> m_records;
+    Log& log() {
+        if (!m_log) m_log = std::make_unique<Log>();
+        return *m_log;
+    }
+
+    Log* recordingLog() const noexcept { return m_log && !m_log->records.empty() ? m_log.get() : nullptr; }
+
+    /// The item that stood at `position` at the moment of the marks, followed through the log.
+    T const& itemAt(std::size_t position, std::size_t mark, std::size_t poolMark) const noexcept {
+        std::size_t pooled = poolMark;
+        for (std::size_t index = mark; index < m_log->entries.size(); ++index) {
+            Entry const& entry = m_log->entries[index];
+            if (position >= entry.position) {
+                if (entry.kind == Kind::Inserted) {
+                    position += entry.count;
+                } else if (entry.kind == Kind::Erased && position >= entry.position + entry.count) {
+                    position -= entry.count;
+                } else if (entry.kind != Kind::Replaced || position == entry.position) {
+                    return m_log->pool[pooled + position - entry.position];
+                }
+            }
+            pooled += entry.pooled();
+        }
+        return m_items[position];
+    }
+
+    Items m_items;
+    std::unique_ptr<Log> m_log;  ///< while any record lives
 };
 
 }  // namespace kz::zero

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <boost/intrusive/list.hpp>
+
+namespace kz::zero {
+
+/// The counterpart of `RecordedVector` for a `std::set` or `std::map`: while a `Record` lives, the table keeps a log of
+/// which items came and, as the very nodes, those that went. So an edit costs a record what it costs the table, and an
+/// undo, which puts the nodes back, allocates nothing and restores the same order.
+template <class Container>
+class RecordedTable {
+public:
+    using value_type = typename Container::value_type;
+    using key_type = typename Container::key_type;
+    using const_iterator = typename Container::const_iterator;
+
+private:
+    using Node = typename Container::node_type;
+
+    struct Entry {
+        value_type const* inserted;  ///< null for a node that went
+        Node erased;
+    };
+
+public:
+    /// The contents of a table at the moment when the record was made. Any number may follow one table.
+    class Record : public boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> {
+    public:
+        explicit Record(RecordedTable& table)
+            : m_table(table), m_size(table.m_items.size()), m_mark(table.log().entries.size()) {
+            table.m_log->records.push_back(*this);
+        }
+        Record(Record const&) = delete;
+        Record& operator=(Record const&) = delete;
+
+        /// The last record to go takes the log with it. One that outlives its table does nothing.
+        ~Record() {
+            if (!this->is_linked()) return;
+            this->unlink();
+            if (m_table.m_log->records.empty()) m_table.m_log.reset();
+        }
+
+        std::size_t size() const noexcept { return m_size; }
+
+        Container contents() const {
+            Container items = m_table.m_items;
+            auto const& entries = m_table.m_log->entries;
+            for (std::size_t index = entries.size(); index > m_mark; --index) {
+                Entry const& entry = entries[index - 1];
+                if (entry.inserted)
+                    items.erase(keyOf(*entry.inserted));
+                else
+                    items.insert(valueOf(entry.erased));
+            }
+            return items;
+        }
+
+        /// True when the table held `item` at the moment of the record; only for an item that it holds now.
+        bool heldBefore(value_type const& item) const noexcept {
+            auto const& entries = m_table.m_log->entries;
+            for (std::size_t index = m_mark; index < entries.size(); ++index) {
+                Entry const& entry = entries[index];
+                if (entry.inserted && keyOf(*entry.inserted) == keyOf(item)) return false;
+                if (!entry.inserted && keyOf(entry.erased) == keyOf(item)) return isSame(entry.erased, item);
+            }
+            return true;
+        }
+
+        /// Puts the nodes back, so it allocates nothing. Older records need not be told: their part of the log stays.
+        /// Newer ones, whose part is undone too, then see the table as it is.
+        void restore() noexcept {
+            Log& log = *m_table.m_log;
+            Container& items = m_table.m_items;
+            for (std::size_t index = log.entries.size(); index > m_mark; --index) {
+                Entry& entry = log.entries[index - 1];
+                if (entry.inserted)
+                    items.erase(items.find(keyOf(*entry.inserted)));
+                else
+                    items.insert(std::move(entry.erased));
+            }
+            log.entries.erase(log.entries.begin() + static_cast<std::ptrdiff_t>(m_mark), log.entries.end());
+            for (Record& record : log.records) record.m_mark = std::min(record.m_mark, m_mark);
+        }
+
+    private:
+        friend RecordedTable;
+
+        RecordedTable& m_table;
+        std::size_t m_size;
+        std::size_t m_mark;  ///< the first entry of the log that came after this record
+    };
+
+    RecordedTable() = default;
+    RecordedTable(RecordedTable const&) = delete;
+    RecordedTable& operator=(RecordedTable const&) = delete;
+
+    Container const& items() const noexcept { return m_items; }
+
+    std::pair<const_iterator, bool> insert(value_type const& item) {
+        return record([&] { return m_items.insert(item); });
+    }
+
+    /// For a map: files the item made of `made` under the key, unless another is filed there.
+    template <class... Made>
+    std::pair<const_iterator, bool> tryEmplace(key_type key, Made&&... made) {
+        return record([&] { return m_items.try_emplace(std::move(key), std::forward<Made>(made)...); });
+    }
+
+    /// The position after the erased item.
+    const_iterator erase(const_iterator position) {
+        Log* const log = recordingLog();
+        if (!log) return m_items.erase(position);
+        log->makeRoom();
+        const_iterator const next = std::next(position);
+        log->entries.push_back({nullptr, m_items.extract(position)});
+        return next;
+    }
+
+    const_iterator erase(const_iterator first, const_iterator last) {
+        if (!recordingLog()) return m_items.erase(first, last);
+        while (first != last) first = erase(first);
+        return last;
+    }
+
+    /// The number of items erased, 0 or 1.
+    std::size_t erase(key_type const& key) {
+        const_iterator const found = m_items.find(key);
+        if (found == m_items.end()) return 0;
+        erase(found);
+        return 1;
+    }
+
+    void clear() { erase(m_items.begin(), m_items.end()); }
+
+    void replaceAll(Container items) {
+        if (!recordingLog()) return std::swap(m_items, items);
+        clear();
+        // The new items move over as nodes, in order, so that each finds its place at once.
+        while (!items.empty()) {
+            Log& log = *m_log;
+            log.makeRoom();
+            auto const placed = m_items.insert(m_items.end(), items.extract(items.begin()));
+            log.entries.push_back({&*placed, {}});
+        }
+    }
+
+private:
+    struct Log {
+        void makeRoom() {
+            if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(4, 2 * entries.capacity()));
+        }
+
+        boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> records;
+        std::vector<Entry> entries;
+    };
+
+    static constexpr bool isMap = requires { typename Container::mapped_type; };
+
+    static key_type const& keyOf(value_type const& item) noexcept {
+        if constexpr (isMap)
+            return item.first;
+        else
+            return item;
+    }
+    static key_type const& keyOf(Node const& node) noexcept {
+        if constexpr (isMap)
+            return node.key();
+        else
+            return node.value();
+    }
+    static bool isSame(Node const& node, value_type const& item) noexcept {
+        if constexpr (isMap)
+            return node.key() == item.first && node.mapped() == item.second;
+        else
+            return node.value() == item;
+    }
+    static value_type valueOf(Node const& node) {
+        if constexpr (isMap)
+            return {node.key(), node.mapped()};
+        else
+            return node.value();
+    }
+
+    /// Runs an insertion, and logs the item that it places.
+    template <class Insertion>
+    std::pair<const_iterator, bool> record(Insertion insertion) {
+        Log* const log = recordingLog();
+        if (!log) return insertion();
+        log->makeRoom();
+        auto const result = insertion();
+        if (result.second) log->entries.push_back({&*result.first, {}});
+        return result;
+    }
+
+    Log& log() {
+        if (!m_log) m_log = std::make_unique<Log>();
+        return *m_log;
+    }
+
+    Log* recordingLog() const noexcept { return m_log && !m_log->records.empty() ? m_log.get() : nullptr; }
+
+    Container m_items;
+    std::unique_ptr<Log> m_log;  ///< while any record lives
+};
+
+}  // namespace kz::zero
