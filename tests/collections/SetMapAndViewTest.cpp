@@ -162,6 +162,12 @@ TEST_F(Map, ShareItsPropertyWithAFactoryMadeCollectionButNoElement) {
     EXPECT_EQ(loose->getParent(), panel);
     widgets->remove(loose);
     EXPECT_THAT(recorder.take(), testing::Contains("Button.Parent"));
+    // The panel's own children take back what the other lists, though its container record is the same for both.
+    children->add(a);
+    EXPECT_EQ(stored(children), (Elements{b, c, a}));
+    EXPECT_TRUE(widgets->empty());
+    children->remove(a);
+    widgets->add(a);
 
     // Nor does a proxy resolve to what another of them lists.
     Button const proxy = proxyFor<Button>(b);

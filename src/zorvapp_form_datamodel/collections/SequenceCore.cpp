@@ -148,8 +148,10 @@ bool SequenceCore::containsElement(ModelElement const& element) const {
     if (element->isProxy()) return heldAt(element) < size();
     meta::Property const& opposite = getOppositeProperty();
     if (!getOwner() || !opposite || opposite->getUpper() != 1) return indexOf(element) < size();
-    // The element knows, so there is no need to scan.
-    return isComposite() ? element->isContainedBy(getOwner(), getCollectionProperty()) : oppositeHoldsOwner(element);
+    if (!isComposite()) return oppositeHoldsOwner(element);
+    // The element knows, so there is no need to scan, unless a collection that a factory made shares the property.
+    return element->isContainedBy(getOwner(), getCollectionProperty()) &&
+           (!getOwner()->_sharesContainment(getCollectionProperty()) || indexOf(element) < size());
 }
 
 std::vector<ModelElement> SequenceCore::getAllValues() const {

@@ -118,6 +118,14 @@ void Impl::_releaseFromOthers(Impl* child, meta::Property const& property, Refer
         });
 }
 
+bool Impl::_sharesContainment(meta::Property const& property) const {
+    bool shared = false;
+    if (m_extras)
+        m_extras->forEachReferenceCollection(
+            [&](ReferenceCollection const& attached) { shared |= attached.getCollectionProperty() == property; });
+    return shared;
+}
+
 void Impl::_basicSetUncontained(Impl* child, meta::Property const& property) {
     if (child->isContainedBy(this, property)) child->basicSetContainer(nullptr, {});
 }

@@ -126,6 +126,9 @@ public:
     /// property that lists it: the element's own storage of it, and those that a factory made for this element. From
     /// now on `keeper` alone lists it.
     void _releaseFromOthers(Impl* child, meta::Property const& property, ReferenceCollection const& keeper);
+    /// Whether a factory made a collection of `property` for this element: then what this element contains through
+    /// the property may be listed by that one or by its own, and the container record does not say which.
+    bool _sharesContainment(meta::Property const& property) const;
     /// Clears the container record of `child`, if it names this element and this property.
     void _basicSetUncontained(Impl* child, meta::Property const& property);
 
