@@ -42,10 +42,10 @@ sanitize: configure-sanitize
 	ctest --preset sanitize$(PRESET_SUFFIX) -j $(JOBS)
 
 # Every header compiles alone, and installed, also with g++ and clang++ under the warnings of a strict build. Against an
-# installed copy, the examples build and run, the entry points are C symbols, the libraries are versioned and find each
-# other, the README's recipe builds and runs, also once installed itself, and the README's program builds with the flags
-# of pkg-config alone. The package refuses a component that it does not have. The libraries alone configure without the
-# tools of the tests.
+# installed copy, the examples and the programs of the README and the guide build and print what the pages show, the
+# entry points are C symbols, the libraries are versioned and find each other, the README's recipe builds and runs, also
+# once installed itself, and the README's program builds with the flags of pkg-config alone. The package refuses a
+# component that it does not have. The libraries alone configure without the tools of the tests.
 check-install: configure-release
 	@tools/install-packages g++ clang pkgconf
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
