@@ -222,10 +222,15 @@ void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) 
         noteArrival(element);
         take(element);
         if (!oldStays) release(old);
-        m_elements.replace(index, element);
-        countOut(old);
-        countIn(element);
+        overwrite(index, element);
     });
+}
+
+void SequenceCore::overwrite(std::size_t index, ModelElement const& element) {
+    ModelElement const leaving = slots()[index];
+    m_elements.replace(index, element);
+    countOut(leaving);
+    countIn(element);
 }
 
 void SequenceCore::addAll(std::vector<ModelElement> const& members) {
@@ -375,9 +380,7 @@ void SequenceCore::resolveProxyAt(std::size_t index) const {
 void SequenceCore::storeResolved(std::size_t index, ModelElement const& target) {
     ModelElement const proxy = slots()[index];
     auto const store = [&] {
-        m_elements.replace(index, target);
-        countOut(proxy);
-        countIn(target);
+        overwrite(index, target);
         return true;
     };
     resolveTo(proxy, target, store, m_hints.mayRepeatProxy && isHeldBesides(proxy, index));
@@ -410,9 +413,7 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     if (hasUpkeep() && !isHeldBesides(old, index)) release(old);
     m_hints.mayRepeat = true;
     noteArrival(arriving);
-    m_elements.replace(index, arriving);
-    countOut(old);
-    countIn(arriving);
+    overwrite(index, arriving);
     operation.commit();
 }
 

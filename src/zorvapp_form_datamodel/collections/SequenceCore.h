@@ -148,6 +148,8 @@ private:
 
     void noteArrival(ModelElement const& element) noexcept;
     void storeAt(std::size_t index, ModelElement const& element);
+    /// Puts the element in the slot in place of what fills it, with no upkeep, and keeps the counts in step.
+    void overwrite(std::size_t index, ModelElement const& element);
     void basicReplace(std::size_t index, ModelElement const& element);
     /// The upkeep of the slots in the range that are flagged as leaving; no flags at all mean every one.
     void releaseLeaving(std::size_t first, std::size_t last, std::vector<bool> const& leaving);
