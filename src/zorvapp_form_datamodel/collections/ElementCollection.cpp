@@ -80,7 +80,9 @@ bool ElementCollection::canStandIn(ModelElement const& target) const {
 }
 
 bool ElementCollection::isListedElsewhere(ModelElement const& target) const {
-    if (!getOwner() || !isComposite() || !target->isContainedBy(getOwner(), getCollectionProperty())) return false;
+    if (!getOwner() || !isComposite() || !target->isContainedBy(getOwner(), getCollectionProperty()) ||
+        !getOwner()->_sharesContainment(getCollectionProperty()))
+        return false;
     // Another collection of the owner's for this property holds it, the owner's own or one that a factory made. Read
     // as stored, as this runs while a proxy resolves.
     auto const held = getAllValuesAndProxies();

@@ -102,6 +102,8 @@ void Impl::_announceContainerEnd(meta::Property const& containment) {
 }
 
 void Impl::_releaseFromOthers(Impl* child, meta::Property const& property, ReferenceCollection const& keeper) {
+    // Without a collection from a factory, the element's own is the only one, and so the keeper.
+    if (!_sharesContainment(property)) return;
     ModelElement const self(child);
     auto const leave = [&](ReferenceCollection& other) {
         if (&other == &keeper) return;
