@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include <boost/intrusive/list.hpp>
+#include "zorvapp_form_datamodel/platform/framework/SharedLog.h"
 
 namespace kz::zero {
 
@@ -31,20 +30,16 @@ private:
 
 public:
     /// The contents of a table at the moment when the record was made. Any number may follow one table.
-    class Record : public boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> {
+    class Record : public RecordHook {
     public:
         explicit Record(RecordedTable& table)
-            : m_table(table), m_size(table.m_items.size()), m_mark(table.log().entries.size()) {
-            table.m_log->records.push_back(*this);
-        }
+            : m_table(table), m_size(table.m_items.size()), m_mark(table.m_log.join(*this).entries.size()) {}
         Record(Record const&) = delete;
         Record& operator=(Record const&) = delete;
 
-        /// The last record to go takes the log with it. One that outlives its table does nothing.
+        /// One that outlives its table does nothing.
         ~Record() {
-            if (!this->is_linked()) return;
-            this->unlink();
-            if (m_table.m_log->records.empty()) m_table.m_log.reset();
+            if (this->is_linked()) m_table.m_log.leave(*this);
         }
 
         std::size_t size() const noexcept { return m_size; }
@@ -153,11 +148,9 @@ public:
 
 private:
     struct Log {
-        void makeRoom() {
-            if (entries.size() == entries.capacity()) entries.reserve(std::max<std::size_t>(4, 2 * entries.capacity()));
-        }
+        void makeRoom() { makeRoomFor(entries, 1); }
 
-        boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> records;
+        RecordList<Record> records;
         std::vector<Entry> entries;
     };
 
@@ -199,15 +192,10 @@ private:
         return result;
     }
 
-    Log& log() {
-        if (!m_log) m_log = std::make_unique<Log>();
-        return *m_log;
-    }
-
-    Log* recordingLog() const noexcept { return m_log && !m_log->records.empty() ? m_log.get() : nullptr; }
+    Log* recordingLog() const noexcept { return m_log.get(); }
 
     Container m_items;
-    std::unique_ptr<Log> m_log;  ///< while any record lives
+    SharedLog<Log> m_log;
 };
 
 }  // namespace kz::zero

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <memory>
 #include <vector>
 
-#include <boost/intrusive/list.hpp>
+#include "zorvapp_form_datamodel/platform/framework/SharedLog.h"
 
 namespace kz::zero {
 
@@ -38,23 +37,19 @@ class RecordedVector {
 
 public:
     /// The contents of a vector at the moment when the record was made. Any number may follow one vector.
-    class Record : public boost::intrusive::list_base_hook<boost::intrusive::link_mode<boost::intrusive::auto_unlink>> {
+    class Record : public RecordHook {
     public:
         explicit Record(RecordedVector& vector)
             : m_vector(vector),
               m_size(vector.m_items.size()),
-              m_mark(vector.log().entries.size()),
-              m_poolMark(vector.m_log->pool.size()) {
-            vector.m_log->records.push_back(*this);
-        }
+              m_mark(vector.m_log.join(*this).entries.size()),
+              m_poolMark(vector.m_log->pool.size()) {}
         Record(Record const&) = delete;
         Record& operator=(Record const&) = delete;
 
-        /// The last record to go takes the log with it. One that outlives its vector does nothing.
+        /// One that outlives its vector does nothing.
         ~Record() {
-            if (!this->is_linked()) return;
-            this->unlink();
-            if (m_vector.m_log->records.empty()) m_vector.m_log.reset();
+            if (this->is_linked()) m_vector.m_log.leave(*this);
         }
 
         std::size_t size() const noexcept { return m_size; }
@@ -156,17 +151,10 @@ private:
                    entries.back().position <= position;
         }
 
-        /// Makes room for one more entry and `items` more items of the pool, so that an edit cannot fail after its
-        /// entry has been written, nor leave an entry without its edit.
+        /// Makes room for one more entry and `items` more items of the pool.
         void makeRoom(std::size_t items) {
-            grow(entries, 1);
-            grow(pool, items);
-        }
-
-        template <class Vector>
-        static void grow(Vector& vector, std::size_t more) {
-            if (vector.capacity() - vector.size() < more)
-                vector.reserve(std::max(vector.size() + more, 2 * vector.capacity()));
+            makeRoomFor(entries, 1);
+            makeRoomFor(pool, items);
         }
 
         /// Takes `items` back to the moment of the entry `mark`. The live items are `moved` the pool's items, and so
@@ -206,7 +194,7 @@ private:
             }
         }
 
-        boost::intrusive::list<Record, boost::intrusive::constant_time_size<false>> records;
+        RecordList<Record> records;
         std::vector<Entry> entries;
         Items pool;
     };
@@ -215,12 +203,7 @@ private:
         return m_items.begin() + static_cast<Difference>(position);
     }
 
-    Log& log() {
-        if (!m_log) m_log = std::make_unique<Log>();
-        return *m_log;
-    }
-
-    Log* recordingLog() const noexcept { return m_log && !m_log->records.empty() ? m_log.get() : nullptr; }
+    Log* recordingLog() const noexcept { return m_log.get(); }
 
     /// The item that stood at `position` at the moment of the marks, followed through the log.
     T const& itemAt(std::size_t position, std::size_t mark, std::size_t poolMark) const noexcept {
@@ -242,7 +225,7 @@ private:
     }
 
     Items m_items;
-    std::unique_ptr<Log> m_log;  ///< while any record lives
+    SharedLog<Log> m_log;
 };
 
 }  // namespace kz::zero
