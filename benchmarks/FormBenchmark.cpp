@@ -194,18 +194,22 @@ double bytes() {
 
 constexpr long edits = 1'000;
 
-/// `insert(end(), x)` into a unique list, which must not look through the slots for `x`.
-double insertUnique(long size) {
+/// Inserts `count` new buttons among the `size` children of a panel, each at the front or each at the end.
+double insertChildren(long size, long count, bool atFront) {
     Tree tree(size);
     std::vector<Button> fresh;
-    for (long i = 0; i < edits; ++i) fresh.push_back(Button::create(tree.model));
+    for (long i = 0; i < count; ++i) fresh.push_back(Button::create(tree.model));
     auto& children = *tree.panel->getChildren();
-    double const ns = nsPer(edits, [&] {
-        for (Button const& button : fresh) children.insert(children.end(), button);
+    double const ns = nsPer(count, [&] {
+        for (Button const& button : fresh) children.insert(atFront ? children.begin() : children.end(), button);
     });
-    require(children.size() == std::size_t(size + edits) && children[children.size() - 1] == fresh.back(), "insert");
+    std::size_t const last = atFront ? 0 : children.size() - 1;
+    require(children.size() == std::size_t(size + count) && children[last] == fresh.back(), "insert");
     return ns;
 }
+
+/// `insert(end(), x)` into a unique list, which must not look through the slots for `x`.
+double insertUnique(long size) { return insertChildren(size, edits, false); }
 
 /// Replaces the last slot of `list` as many times as it has slots, turn about with one of two spare elements. The
 /// element that leaves holds no other slot, and so leaves its container.
@@ -371,17 +375,7 @@ double setErase(long size) {
     return ns;
 }
 
-double childrenFrontInsert(long size) {
-    Tree tree(size);
-    std::vector<Button> arriving;
-    for (long i = 0; i < singleEdits; ++i) arriving.push_back(Button::create(tree.model));
-    auto& children = *tree.panel->getChildren();
-    double const ns = nsPer(singleEdits, [&] {
-        for (Button const& button : arriving) children.insert(children.begin(), button);
-    });
-    require(children.size() == std::size_t(size + singleEdits) && children[0] == arriving.back(), "front insert");
-    return ns;
-}
+double childrenFrontInsert(long size) { return insertChildren(size, singleEdits, true); }
 
 double childrenFrontErase(long size) {
     Tree tree(size);
