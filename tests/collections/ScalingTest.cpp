@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "CollectionFixture.h"
+#include "support/Sanitized.h"
 
 namespace test {
 namespace {
@@ -132,17 +133,7 @@ class Scaling : public testing::TestWithParam<Case> {};
 
 // The sanitizers slow every step many times over, so under them the sizes are smaller, and the check is short; the
 // release build checks at full size.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t small = 250;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::size_t small = 250;
-#else
-constexpr std::size_t small = 1000;
-#endif
-#else
-constexpr std::size_t small = 1000;
-#endif
+constexpr std::size_t small = sanitized ? 250 : 1000;
 
 TEST_P(Scaling, SixteenTimesTheMembersTakeAboutSixteenTimesAsLong) {
     // Linear work gives 16 to 50, as the members outgrow the caches; quadratic work gives 250 and more. A ratio above

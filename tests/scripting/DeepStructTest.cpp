@@ -2,6 +2,7 @@
 // it, copying it and freeing it may take no stack in proportion to its depth.
 
 #include "scripting/ScriptingTest.h"
+#include "support/Sanitized.h"
 
 namespace test {
 namespace {
@@ -10,11 +11,7 @@ using DeepStruct = Scripting;
 
 // Deep enough to have exhausted the stack of the main thread in each build when these walks were recursive. The build
 // with sanitizers takes many times the stack per call, and many times the time.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t depth = 40'000;
-#else
-constexpr std::size_t depth = 100'000;
-#endif
+constexpr std::size_t depth = sanitized ? 40'000 : 100'000;
 
 ryArray one(ryArray::Struct fields) {
     ryArray::Structs structs;

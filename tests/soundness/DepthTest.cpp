@@ -4,6 +4,7 @@
 #include <map>
 
 #include "support/ModelFixture.h"
+#include "support/Sanitized.h"
 #include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
 
 namespace test {
@@ -13,11 +14,7 @@ using Builder = ModelElement::Builder;
 
 // Deep enough to have exhausted the stack of the main thread in each build when the walks were recursive. The build
 // with sanitizers takes many times the stack per call, and many times the time.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t depth = 40'000;
-#else
-constexpr std::size_t depth = 100'000;
-#endif
+constexpr std::size_t depth = sanitized ? 40'000 : 100'000;
 
 std::u16string tagOf(std::size_t level) { return fl::i18n::utf8_to_ustring(std::to_string(level)); }
 
