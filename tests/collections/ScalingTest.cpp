@@ -1,11 +1,14 @@
 // Clearing a collection and destroying its owner take time in proportion to the members, whatever their kind; so does
 // editing each member in turn.
+//
+// Each case empties one owner of many members, and as many members spread over many owners: the same members in the
+// same memory, so that linear work costs both alike on any machine, however busy, while work that goes over the members
+// for each member costs the one owner as many times more as there are owners.
 
-#include <chrono>
 #include <functional>
 
 #include "CollectionFixture.h"
-#include "support/Sanitized.h"
+#include "support/CountedWork.h"
 
 namespace test {
 namespace {
@@ -18,23 +21,50 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, Case const& scenario) { return out << scenario.name; }
 
-double secondsFor(Case const& scenario, std::size_t size) {
+/// What emptying costs: the allocations that it makes and the processor time that it takes.
+struct Cost {
+    Allocations allocations;
+    double seconds = 0;
+};
+
+/// Empties `owners` owners of `size` members each, one after another.
+Cost costOf(Case const& scenario, std::size_t owners, std::size_t size) {
     Model const model = Model::create();
-    ModelElement const owner = scenario.fill(model, size);
-    auto const start = std::chrono::steady_clock::now();
-    scenario.empty(owner);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<ModelElement> filled;
+    for (std::size_t n = 0; n < owners; ++n) filled.push_back(scenario.fill(model, size));
+    Cost cost;
+    cost.allocations = allocationsOf([&] {
+        double const start = threadSeconds();
+        for (ModelElement const& owner : filled) scenario.empty(owner);
+        cost.seconds = threadSeconds() - start;
+    });
+    return cost;
 }
 
-/// How much longer the large size takes than the small: the shortest time of a few runs of each, taken turn about, so
-/// that a busy spell spoils no more than a run or two of either.
-double ratioOfTimes(Case const& scenario, std::size_t small, std::size_t large) {
-    double shortest[2] = {1e9, 1e9};
-    for (int run = 0; run < 3; ++run) {
-        shortest[0] = std::min(shortest[0], secondsFor(scenario, small));
-        shortest[1] = std::min(shortest[1], secondsFor(scenario, large));
+// The sanitizers slow every step many times over, so under them the sizes are smaller; the release build checks at
+// full size.
+constexpr std::size_t owners = 32;
+constexpr std::size_t members = sanitized ? 125 : 500;
+
+/// How many times as much one owner of all the members costs as the owners of a few each. The allocations, which are
+/// the same in every run, are set against those of one owner of a few, in a model of its own, since a model may keep
+/// what it allocated for one owner and use it for the next. Of the times, the shortest of a few runs counts, taken turn
+/// about, so that a busy spell spoils no more than a run or two of either.
+struct Ratios {
+    double allocations;
+    double bytes;
+    double time;
+};
+
+Ratios ratiosOf(Case const& scenario) {
+    Allocations const few = costOf(scenario, 1, members).allocations;
+    Cost one = costOf(scenario, 1, owners * members), many = costOf(scenario, owners, members);
+    for (int run = 1; run < 3; ++run) {
+        one.seconds = std::min(one.seconds, costOf(scenario, 1, owners * members).seconds);
+        many.seconds = std::min(many.seconds, costOf(scenario, owners, members).seconds);
     }
-    return shortest[1] / shortest[0];
+    auto const over = [](std::size_t one, std::size_t few) { return double(one) / double(owners * few); };
+    return {over(one.allocations.count, few.count), over(one.allocations.bytes, few.bytes), one.seconds / many.seconds};
 }
 
 template <class Owner, class Member>
@@ -131,18 +161,15 @@ void replaceEachItem(ModelElement const& combo) {
 
 class Scaling : public testing::TestWithParam<Case> {};
 
-// The sanitizers slow every step many times over, so under them the sizes are smaller, and the check is short; the
-// release build checks at full size.
-constexpr std::size_t small = sanitized ? 250 : 1000;
-
-TEST_P(Scaling, SixteenTimesTheMembersTakeAboutSixteenTimesAsLong) {
-    // Linear work gives 16 to 50, as the members outgrow the caches; quadratic work gives 250 and more. A ratio above
-    // the limit is measured again, since a machine that is busy throughout can spoil one measurement, but not three.
-    constexpr double limit = 100;
-    double ratio = ratioOfTimes(GetParam(), small, 16 * small);
-    for (int attempt = 1; attempt < 3 && ratio >= limit; ++attempt)
-        ratio = std::min(ratio, ratioOfTimes(GetParam(), small, 16 * small));
-    EXPECT_LT(ratio, limit);
+TEST_P(Scaling, OneOwnerOfManyMembersCostsAboutAsMuchAsManyOwnersOfAFew) {
+    // Linear work gives about 1, and in time up to 2.5 on a busy machine, where the one owner's own tables outgrow the
+    // caches; work that goes over the members for each member gives 12 and more, as each member of the one owner meets
+    // 32 times as many others.
+    constexpr double limit = 5;
+    Ratios const ratios = ratiosOf(GetParam());
+    EXPECT_LT(ratios.allocations, limit);
+    EXPECT_LT(ratios.bytes, limit);
+    EXPECT_LT(ratios.time, limit);
 }
 
 Case const cases[] = {
