@@ -81,6 +81,7 @@ public:
         Image const before = image();
         Reports reports(m_model);
         bool const stands = chance(3) ? transact(0) : edit();
+        adoptStrays();
 
         ASSERT_EQ(findBreach(m_model, attached()), "");
         for (ModelElement const& known : m_pool)
@@ -365,6 +366,16 @@ private:
         mapOf()->insert(KeyValuePair::cast(createProxy(pair)));
         mapOf()->resolveAll();
         pair->setKey(anyText());
+    }
+
+    /// Takes in the elements of the model that the driver does not know, such as those of a script's `createInto`, or
+    /// one whose destruction was undone after it had been forgotten; else those that leave their containers would stay
+    /// in the model, out of reach, and the model, with the cost of each check, would grow throughout the run.
+    void adoptStrays() {
+        std::set<ModelElement::Impl const*> known;
+        for (ModelElement const& element : m_pool) known.insert(element.get());
+        for (ModelElement const& element : m_model->getElements())
+            if (!known.contains(element.get())) m_pool.push_back(element);
     }
 
     void remember(ModelElement const& element) {
