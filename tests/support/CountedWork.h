@@ -1,8 +1,9 @@
 #pragma once
 
-// Measures of work that other processes do not change: the allocations that a piece of code makes, which are the same
-// on an idle machine and a busy one, and the processor time of the thread, which leaves out the time that others take
-// from it but not the slower memory that they may cause.
+// Measures of work for tests that must pass however busy the machine is: the allocations that a piece of code makes,
+// which no other process changes, and the processor time of this thread, which leaves out the time that other
+// processes take from it, though not the slower memory that they may cause; so a test of time compares runs that meet
+// the same memory.
 //
 // Include this header in one source file of a test binary only: it replaces the global allocator, or, under
 // AddressSanitizer, hooks into the sanitizer's own.
