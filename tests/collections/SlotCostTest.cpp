@@ -72,8 +72,12 @@ ComboBox comboOf(Model const& model, std::size_t size) {
 template <class T>
 Edit replacedAndUndone(ModelElement const& owner, ElementSequence<T>* list, T const& spare) {
     return [=] {
-        auto const abandoned = owner->getModel()->beginTransaction();
-        list->replace(list->end() - 1, spare);
+        T const last = (*list)[list->size() - 1];
+        {
+            auto const abandoned = owner->getModel()->beginTransaction();
+            list->replace(list->end() - 1, spare);
+        }
+        EXPECT_EQ((*list)[list->size() - 1], last);
     };
 }
 
@@ -83,7 +87,11 @@ template <class T>
 Edit leavingInOneTransaction(ModelElement const& owner, ElementSequence<T>* list, std::function<void(T const&)> leave) {
     auto const transaction = std::make_shared<kz::zero::Transaction>(owner->getModel()->beginTransaction());
     auto const runs = std::make_shared<std::size_t>(0);
-    return [=] { leave((*list)[1 - (*runs)++]); };
+    return [=] {
+        T const member = (*list)[1 - (*runs)++];
+        leave(member);
+        EXPECT_FALSE(list->contains(member));
+    };
 }
 
 Case const cases[] = {

@@ -21,9 +21,8 @@ public:
     /// The slots come back with the hints that held for them, and any counts follow them back.
     void restore() noexcept override {
         if (m_live.m_counts)
-            m_record.restore([this](ModelElement const& slot, bool back) {
-                back ? m_live.countIn(slot) : m_live.countOut(slot);
-            });
+            m_record.restore(
+                [this](ModelElement const& slot, bool back) { back ? m_live.countIn(slot) : m_live.countOut(slot); });
         else
             m_record.restore();
         m_live.m_hints = m_hints;

@@ -68,9 +68,9 @@ public:
         }
 
         /// Allocates nothing, since the vector has never given up capacity. Older records need not be told: their part
-        /// of the log stays. Newer ones, whose part is undone too, then see the vector as it is. `tally` hears of each
-        /// item that the undo takes out, as `tally(item, false)`, and of each that it puts back, as `tally(item, true)`,
-        /// so that what is kept about the items can follow them; it must not throw.
+        /// of the log stays. Newer ones, whose part is undone too, then see the vector as it is. `tally(item, back)`
+        /// hears of each item that the undo takes out, and with `back` true of each that it puts back, so that what is
+        /// kept about the items can follow them; it must not throw.
         template <class Tally = Untallied>
         void restore(Tally const& tally = {}) noexcept {
             Log& log = *m_vector.m_log;
