@@ -5,11 +5,13 @@
 // that it touches holds that many (an assignment of children is timed per child): an edit that costs the same at both
 // sizes does not grow with the collection.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <malloc.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -401,6 +403,102 @@ double vectorFrontInsert(long size) {
     return ns;
 }
 
+// ---- Edits that are taken back, and children that leave by element ----
+
+/// Replaces the last slot of `list` by `spare` and takes it back, as many times as the list has slots, each in a
+/// transaction that is not committed.
+template <class T>
+double replaceUndone(kz::zero::Model const& model, kz::zero::ElementSequence<T>& list, T const& spare) {
+    long const replacements = long(list.size());
+    T const last = list[list.size() - 1];
+    double const ns = nsPer(replacements, [&] {
+        for (long i = 0; i < replacements; ++i) {
+            auto const abandoned = model->beginTransaction();
+            list.replace(list.end() - 1, spare);
+        }
+    });
+    require(list[list.size() - 1] == last && !spare->container(), "replace undone");
+    return ns;
+}
+
+double replaceItemUndone(long size) {
+    kz::zero::Model const model = kz::zero::Model::create();
+    Counter const heard(model);
+    ComboBox const combo = ComboBox::create(model);
+    auto& items = *combo->getItems();
+    auto transaction = model->beginTransaction();
+    for (long i = 0; i < size; ++i) items.add(Item::create(model));
+    transaction.commit();
+    return replaceUndone(model, items, Item::create(model));
+}
+
+/// Among children that a proxy has reached.
+double replaceChildUndone(long size) {
+    Tree tree(size - 1);
+    auto& children = *tree.panel->getChildren();
+    Button const target = Button::create(tree.model);
+    children.add(Button::cast(tree.model->createProxy(Button::metaClass(), target->getPersistentProxyId(true))));
+    require(children[size - 1] == target, "proxy resolved");
+    return replaceUndone<Widget>(tree.model, children, Button::create(tree.model));
+}
+
+/// What each of the first `singleEdits` children costs to leave the panel for no parent, all in one transaction: time,
+/// and what the transaction holds for it. They leave from the last of them to the first, so that each stands ahead of
+/// the one before. By element, each clears its own parent; else the panel erases its slot.
+struct Leaving {
+    double ns;
+    double bytes;
+};
+
+Leaving frontChildrenLeave(long size, bool byElement) {
+    Tree tree(size);
+    auto& children = *tree.panel->getChildren();
+    std::vector<Widget> leaving(children.begin(), children.begin() + singleEdits);
+    std::ranges::reverse(leaving);
+    auto transaction = tree.model->beginTransaction();
+    double const before = heapBytes();
+    double const ns = nsPer(singleEdits, [&] {
+        for (long i = 0; i < singleEdits; ++i)
+            byElement ? leaving[i]->setParent({}) : void(children.erase(children.begin() + (singleEdits - 1 - i)));
+    });
+    double const bytes = (heapBytes() - before) / singleEdits;
+    transaction.commit();
+    require(children.size() == std::size_t(size - singleEdits) && leaving.back()->isTopLevel() &&
+                children[0] != leaving.back(),
+            "children left");
+    return {ns, bytes};
+}
+
+/// The undo of `singleEdits` erasures at the front, per erasure.
+double undoFrontErase(long size) {
+    Tree tree(size);
+    auto& children = *tree.panel->getChildren();
+    Widget const first = children[0];
+    std::optional<kz::zero::Transaction> transaction = tree.model->beginTransaction();
+    for (long i = 0; i < singleEdits; ++i) children.erase(children.begin());
+    double const ns = nsPer(singleEdits, [&] { transaction.reset(); });
+    require(children.size() == std::size_t(size) && children[0] == first && first->getParent() == tree.panel,
+            "front erasures undone");
+    return ns;
+}
+
+/// Registers a sample at the two sizes of `addAtTwoSizes` that reports both time and bytes.
+void addLeavingAtTwoSizes(std::string const& name, bool byElement) {
+    for (long size : {1'000L, largePanel}) {
+        auto const run = [=](benchmark::State& state) {
+            frontChildrenLeave(size, byElement);
+            for (auto _ : state) {
+                Leaving const measured = frontChildrenLeave(size, byElement);
+                state.counters["ns"] = measured.ns;
+                state.counters["bytes"] = measured.bytes;
+            }
+        };
+        benchmark::RegisterBenchmark((name + "/" + std::to_string(size)).c_str(), run)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 /// A sample times itself, so each repetition takes one that warms up and one that counts.
 void add(char const* name, double (*sample)(), char const* counter = "ns") {
     auto const run = [=](benchmark::State& state) {
@@ -455,6 +553,11 @@ int main(int argc, char** argv) {
     addAtTwoSizes("children_front_insert", childrenFrontInsert);
     addAtTwoSizes("children_front_erase", childrenFrontErase);
     addAtTwoSizes("vector_front_insert", vectorFrontInsert);
+    addAtTwoSizes("replace_item_undone", replaceItemUndone);
+    addAtTwoSizes("replace_child_undone", replaceChildUndone);
+    addLeavingAtTwoSizes("children_leave_by_erase", false);
+    addLeavingAtTwoSizes("children_leave_by_parent", true);
+    addAtTwoSizes("undo_front_erase", undoFrontErase);
     TXInitialize_zorvapp_form_datamodel();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -37,6 +37,17 @@ TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
         }
     };
 
+    // What an undo says it takes out and puts back must turn the count of each item into that of the items it leaves.
+    auto const restoreCounted = [&](Vector::Record& record) {
+        std::map<int, int> counts;
+        for (int item : vector.items()) ++counts[item];
+        record.restore([&](int item, bool back) { counts[item] += back ? 1 : -1; });
+        std::erase_if(counts, [](auto const& count) { return count.second == 0; });
+        std::map<int, int> expected;
+        for (int item : vector.items()) ++expected[item];
+        EXPECT_EQ(counts, expected);
+    };
+
     for (int round = 0; round < 1000; ++round) {
         auto const first = vector.items();
         Vector::Record older(vector);
@@ -50,7 +61,7 @@ TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
             ASSERT_EQ(newer.front(), second.front());
         }
         if (round % 2) {
-            newer.restore();
+            restoreCounted(newer);
             ASSERT_EQ(vector.items(), second);
             editAtRandom();
         }
@@ -59,13 +70,46 @@ TEST(RecordedVector, EachRecordKeepsTheContentsOfItsOwnMoment) {
             ASSERT_EQ(older.front(), first.front());
         }
         if (round % 3 == 0) {
-            older.restore();
+            round % 2 ? older.restore() : restoreCounted(older);
             ASSERT_EQ(vector.items(), first);
             // A newer record now starts from there.
             editAtRandom();
             ASSERT_EQ(newer.contents(), first);
         }
     }
+}
+
+/// An item that counts how often any item is moved or copied.
+struct Moved {
+    explicit Moved(int v) : value(v) {}
+    Moved(Moved const& other) : value(other.value) { ++moves; }
+    Moved& operator=(Moved const& other) {
+        value = other.value;
+        ++moves;
+        return *this;
+    }
+    bool operator==(Moved const&) const = default;
+
+    int value;
+    static inline long moves = 0;
+};
+
+TEST(RecordedVector, PutsBackARunOfErasuresAtOnePlaceInOneStep) {
+    constexpr int size = 1000, erased = 100;
+    kz::zero::RecordedVector<Moved> vector;
+    for (int i = 0; i < size; ++i) vector.insert(i, Moved(i));
+    auto const before = vector.items();
+    {
+        kz::zero::RecordedVector<Moved>::Record record(vector);
+        for (int i = 0; i < erased; ++i) vector.erase(0, 1);
+        for (int i = 0; i < erased; ++i) vector.erase(size / 2 - erased, size / 2 - erased + 1);
+        Moved::moves = 0;
+        record.restore();
+    }
+    EXPECT_EQ(vector.items(), before);
+    // Each run moves what stands behind it once: at most the whole vector twice, where one entry each would move it
+    // once for every item that comes back.
+    EXPECT_LE(Moved::moves, 2 * size);
 }
 
 TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {

@@ -18,9 +18,15 @@ class SequenceCore::Saved final : public SavedContents {
 public:
     explicit Saved(SequenceCore& live) : m_live(live), m_record(live.m_elements), m_hints(live.m_hints) {}
 
+    /// The slots come back with the hints that held for them, and any counts follow them back.
     void restore() noexcept override {
-        m_record.restore();
+        if (m_live.m_counts)
+            m_record.restore(
+                [this](ModelElement const& slot, bool back) { back ? m_live.countIn(slot) : m_live.countOut(slot); });
+        else
+            m_record.restore();
         m_live.m_hints = m_hints;
+        if (!m_hints.mayRepeat) m_live.m_counts.reset();
     }
 
     bool isUnchanged() const noexcept override {
@@ -63,7 +69,7 @@ std::size_t SequenceCore::resolveAndFind(ModelElement const& element) const {
 
 bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) {
     if (!m_hints.mayRepeat) return false;
-    SlotCounts const* counts = liveCounts();
+    SlotCounts const* counts = m_counts.get();
     if (!counts && m_unique) {
         reviewHints();
         if (!m_hints.mayRepeat) return false;
@@ -95,11 +101,6 @@ void SequenceCore::reviewHints() {
 
 // ---- Counting the slots of each element ----
 
-SequenceCore::SlotCounts* SequenceCore::liveCounts() noexcept {
-    if (m_counts && m_countedAt != m_hints.countedEdits) m_counts.reset();
-    return m_counts.get();
-}
-
 SequenceCore::SlotCounts* SequenceCore::countSlots() noexcept {
     try {
         auto counts = std::make_unique<SlotCounts>(size());
@@ -108,28 +109,23 @@ SequenceCore::SlotCounts* SequenceCore::countSlots() noexcept {
     } catch (std::bad_alloc const&) {
         return nullptr;
     }
-    noteCounted();
     return m_counts.get();
 }
 
 void SequenceCore::countIn(ModelElement const& element) noexcept {
-    SlotCounts* const counts = liveCounts();
-    if (!counts) return;
+    if (!m_counts) return;
     try {
-        ++(*counts)[element.get()];
-        noteCounted();
+        ++(*m_counts)[element.get()];
     } catch (std::bad_alloc const&) {
         m_counts.reset();
     }
 }
 
 void SequenceCore::countOut(ModelElement const& element) noexcept {
-    SlotCounts* const counts = liveCounts();
-    if (!counts) return;
-    auto const found = counts->find(element.get());
-    if (found == counts->end()) return m_counts.reset();  // cannot be, but then the counts are not to be trusted
-    if (--found->second == 0) counts->erase(found);
-    noteCounted();
+    if (!m_counts) return;
+    auto const found = m_counts->find(element.get());
+    if (found == m_counts->end()) return m_counts.reset();  // cannot be, but then the counts are not to be trusted
+    if (--found->second == 0) m_counts->erase(found);
 }
 
 std::size_t SequenceCore::heldAt(ModelElement const& element) const {
@@ -165,8 +161,9 @@ std::vector<ModelElement> SequenceCore::getAllValues() const {
 
 void SequenceCore::noteArrival(ModelElement const& element) noexcept {
     if (!element->isProxy()) return;
+    // A unique list may hold the proxy and the element that it stands for, but never in place of each other: each step
+    // that resolves a proxy first asks whether its element is here already. So a proxy makes no element repeat.
     m_hints.mayHoldProxy = true;
-    m_hints.mayRepeat = true;  // it may turn out to stand for an element that is here already
     m_hints.mayRepeatProxy |= element->isContainedBy(getOwner(), getCollectionProperty());
 }
 
@@ -332,13 +329,17 @@ void SequenceCore::unlink(ModelElement const& element) {
     bool const onlyLast = !empty() && slots().back() == element && !isHeldBesides(element, size() - 1);
     std::size_t const first = onlyLast ? size() - 1 : indexOf(element);
     if (first == size()) return;
+    // Where the element fills one slot, that slot is erased as any other would be; only a repeat closes several gaps.
+    bool const once = onlyLast || !m_hints.mayRepeat ||
+                      std::find(slots().begin() + std::ptrdiff_t(first + 1), slots().end(), element) == slots().end();
     change([&, leaving = element] {
-        auto& slots = m_elements.editFrom(first);
-        slots.erase(std::remove(slots.begin() + first, slots.end(), leaving), slots.end());
-        if (SlotCounts* const counts = liveCounts()) {
-            counts->erase(leaving.get());
-            noteCounted();
+        if (once) {
+            countOut(leaving);
+            return m_elements.erase(first, first + 1);
         }
+        auto& slots = m_elements.editFrom(first);
+        slots.erase(std::remove(slots.begin() + std::ptrdiff_t(first), slots.end(), leaving), slots.end());
+        if (m_counts) m_counts->erase(leaving.get());
         reviewHints();
     });
 }
@@ -361,8 +362,7 @@ void SequenceCore::basicCopyValues(ReferenceCollection const& other) {
         m_elements.replaceAll(std::move(copy));
         m_hints = {.mayHoldProxy = source.m_hints.mayHoldProxy,
                    .mayRepeat = true,
-                   .mayRepeatProxy = source.m_hints.mayRepeatProxy,
-                   .countedEdits = m_hints.countedEdits};  // never one that the counts may have seen
+                   .mayRepeatProxy = source.m_hints.mayRepeatProxy};
     });
 }
 
@@ -411,7 +411,6 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     take(arriving);
     // Whatever stood there leaves, a proxy or an element alike.
     if (hasUpkeep() && !isHeldBesides(old, index)) release(old);
-    m_hints.mayRepeat = true;
     noteArrival(arriving);
     overwrite(index, arriving);
     operation.commit();

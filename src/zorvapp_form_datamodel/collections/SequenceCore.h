@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -107,9 +106,6 @@ private:
         bool mayHoldProxy = false;    ///< while false, reading a slot need not look at its element
         bool mayRepeat = false;       ///< while false, no element fills two slots, so a search may run from the back
         bool mayRepeatProxy = false;  ///< while false, a proxy that is resolved has left its only slot
-        /// Raised by each change of the counts of slots, which answer only while they have seen the last: an undo
-        /// puts back the hints of before, and so leaves the counts behind.
-        std::uint64_t countedEdits = 0;
     };
 
     class Saved;
@@ -137,14 +133,12 @@ private:
 
     /// How many slots each element fills.
     using SlotCounts = std::unordered_map<ModelElement::Impl const*, std::size_t>;
-    /// The counts, if there are any that answer for the slots as they are.
-    SlotCounts* liveCounts() noexcept;
     /// Counts the slots, or gives null where memory has run out.
     SlotCounts* countSlots() noexcept;
-    /// Keeps the counts in step with a slot that an element takes or leaves, while there are counts.
+    /// Keep the counts in step with a slot that an element takes or leaves, while there are counts; an undo keeps them
+    /// in step too.
     void countIn(ModelElement const& element) noexcept;
     void countOut(ModelElement const& element) noexcept;
-    void noteCounted() noexcept { m_countedAt = ++m_hints.countedEdits; }
 
     void noteArrival(ModelElement const& element) noexcept;
     void storeAt(std::size_t index, ModelElement const& element);
@@ -165,7 +159,6 @@ private:
     /// repeat, or where the slots change wholesale: then the next question makes them again. A sequence that holds each
     /// element once, the usual case, has none.
     std::unique_ptr<SlotCounts> m_counts;
-    std::uint64_t m_countedAt = 0;  ///< what `Hints::countedEdits` was when the counts were last in step
 };
 
 }  // namespace kz::zero

@@ -35,6 +35,11 @@ class RecordedVector {
         std::size_t pooled() const noexcept { return kind == Kind::Inserted ? 0 : count; }
     };
 
+    /// What an undo tells where nobody needs to hear of the items.
+    struct Untallied {
+        void operator()(T const&, bool) const noexcept {}
+    };
+
 public:
     /// The contents of a vector at the moment when the record was made. Any number may follow one vector.
     class Record : public RecordHook {
@@ -63,10 +68,13 @@ public:
         }
 
         /// Allocates nothing, since the vector has never given up capacity. Older records need not be told: their part
-        /// of the log stays. Newer ones, whose part is undone too, then see the vector as it is.
-        void restore() noexcept {
+        /// of the log stays. Newer ones, whose part is undone too, then see the vector as it is. `tally(item, back)`
+        /// hears of each item that the undo takes out, and with `back` true of each that it puts back, so that what is
+        /// kept about the items can follow them; it must not throw.
+        template <class Tally = Untallied>
+        void restore(Tally const& tally = {}) noexcept {
             Log& log = *m_vector.m_log;
-            log.template undo<true>(m_vector.m_items, m_mark);
+            log.template undo<true>(m_vector.m_items, m_mark, tally);
             for (Record& record : log.records) {
                 record.m_mark = std::min(record.m_mark, m_mark);
                 record.m_poolMark = std::min(record.m_poolMark, m_poolMark);
@@ -118,7 +126,12 @@ public:
         if (Log* const log = recordingLog(); log && !log->covers(first)) {
             log->makeRoom(last - first);
             std::move(at(first), at(last), std::back_inserter(log->pool));
-            log->entries.push_back({Kind::Erased, first, last - first});
+            Entry* const previous = log->entries.size() > log->newestMark() ? &log->entries.back() : nullptr;
+            // Items erased one after another from the same place come back as one block, after the first in the pool.
+            if (previous && previous->kind == Kind::Erased && previous->position == first)
+                previous->count += last - first;
+            else
+                log->entries.push_back({Kind::Erased, first, last - first});
         }
         m_items.erase(at(first), at(last));
     }
@@ -159,8 +172,8 @@ private:
 
         /// Takes `items` back to the moment of the entry `mark`. The live items are `moved` the pool's items, and so
         /// need no allocation; a copy is given copies, and the log stays.
-        template <bool moved>
-        void undo(Items& items, std::size_t mark) {
+        template <bool moved, class Tally = Untallied>
+        void undo(Items& items, std::size_t mark, Tally const& tally = {}) {
             auto const in = [](Items& vector, std::size_t position) {
                 return vector.begin() + static_cast<Difference>(position);
             };
@@ -170,9 +183,15 @@ private:
                 else
                     return iterator;
             };
+            auto const tallyAll = [&](auto first, auto last, bool back) {
+                std::for_each(first, last, [&](T const& item) { tally(item, back); });
+            };
             std::size_t poolEnd = pool.size();
             for (std::size_t index = entries.size(); index > mark; --index) {
                 Entry const& entry = entries[index - 1];
+                std::size_t const from = entry.kind == Kind::Cut ? items.size() : entry.position + entry.count;
+                if (entry.kind != Kind::Erased) tallyAll(in(items, entry.position), in(items, from), false);
+                tallyAll(in(pool, poolEnd - entry.pooled()), in(pool, poolEnd), true);
                 auto const kept = handOver(in(pool, poolEnd - entry.pooled()));
                 auto const keptEnd = handOver(in(pool, poolEnd));
                 switch (entry.kind) {

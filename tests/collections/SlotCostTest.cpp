@@ -1,0 +1,141 @@
+// An edit of one slot takes the same memory whatever the length of its list: after an undo, after a proxy came, and
+// where an element leaves the list because its own end was set.
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+
+#include "CollectionFixture.h"
+
+namespace {
+
+std::size_t allocatedBytes = 0;
+
+}  // namespace
+
+// Not inlined, or the compiler takes the `free` below for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    void* const memory = std::malloc(size + !size);
+    if (!memory) throw std::bad_alloc();
+    allocatedBytes += size;
+    return memory;
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+
+namespace test {
+namespace {
+
+using Edit = std::function<void()>;
+
+struct Case {
+    char const* name;
+    /// Makes an owner of `size` members, and the edit to weigh, which may be made more than once.
+    Edit (*prepare)(Model const& model, std::size_t size);
+};
+
+void PrintTo(Case const& scenario, std::ostream* out) { *out << scenario.name; }
+
+/// What the second run of the edit allocates: the first may make what later ones only keep in step.
+std::size_t bytesOf(Case const& scenario, std::size_t size) {
+    Model const model = Model::create();
+    Edit const edit = scenario.prepare(model, size);
+    edit();
+    std::size_t const before = allocatedBytes;
+    edit();
+    return allocatedBytes - before;
+}
+
+template <class Owner, class Member>
+Owner filled(Model const& model, std::size_t size, auto add) {
+    Owner const owner = Owner::create(model);
+    auto transaction = model->beginTransaction();
+    for (std::size_t n = 0; n < size; ++n) add(owner, Member::create(model));
+    transaction.commit();
+    return owner;
+}
+
+Panel panelOf(Model const& model, std::size_t size) {
+    return filled<Panel, Button>(model, size,
+                                 [](Panel const& panel, Button const& child) { panel->getChildren()->add(child); });
+}
+
+ComboBox comboOf(Model const& model, std::size_t size) {
+    return filled<ComboBox, Item>(model, size,
+                                  [](ComboBox const& combo, Item const& item) { combo->getItems()->add(item); });
+}
+
+/// Replaces the last slot in a transaction that is not committed.
+template <class T>
+Edit replacedAndUndone(ModelElement const& owner, ElementSequence<T>* list, T const& spare) {
+    return [=] {
+        T const last = (*list)[list->size() - 1];
+        {
+            auto const abandoned = owner->getModel()->beginTransaction();
+            list->replace(list->end() - 1, spare);
+        }
+        EXPECT_EQ((*list)[list->size() - 1], last);
+    };
+}
+
+/// In one transaction, each run has a member at the front of the list leave it by `leave`, the second run the one
+/// ahead of the first.
+template <class T>
+Edit leavingInOneTransaction(ModelElement const& owner, ElementSequence<T>* list, std::function<void(T const&)> leave) {
+    auto const transaction = std::make_shared<kz::zero::Transaction>(owner->getModel()->beginTransaction());
+    auto const runs = std::make_shared<std::size_t>(0);
+    return [=] {
+        T const member = (*list)[1 - (*runs)++];
+        leave(member);
+        EXPECT_FALSE(list->contains(member));
+    };
+}
+
+Case const cases[] = {
+    {"an item replaced and taken back",
+     [](Model const& model, std::size_t size) {
+         ComboBox const combo = comboOf(model, size);
+         return replacedAndUndone(combo, combo->getItems(), Item::create(model));
+     }},
+    {"a child replaced and taken back after a proxy came",
+     [](Model const& model, std::size_t size) {
+         Panel const panel = panelOf(model, size);
+         auto* const children = panel->getChildren();
+         Button const target = Button::create(model);
+         children->add(Button::cast(model->createProxy(Button::metaClass(), target->getPersistentProxyId(true))));
+         EXPECT_EQ((*children)[size], target);
+         return replacedAndUndone<Widget>(panel, children, Button::create(model));
+     }},
+    {"a child that moves to another parent",
+     [](Model const& model, std::size_t size) {
+         Panel const panel = panelOf(model, size), other = Panel::create(model);
+         return leavingInOneTransaction<Widget>(panel, panel->getChildren(),
+                                                [=](Widget const& child) { child->setParent(other); });
+     }},
+    {"a child destroyed",
+     [](Model const& model, std::size_t size) {
+         Panel const panel = panelOf(model, size);
+         return leavingInOneTransaction<Widget>(panel, panel->getChildren(),
+                                                [](Widget const& child) { child->destroy(); });
+     }},
+    {"an item that another combo box takes",
+     [](Model const& model, std::size_t size) {
+         ComboBox const combo = comboOf(model, size), other = ComboBox::create(model);
+         return leavingInOneTransaction<Item>(combo, combo->getItems(),
+                                              [=](Item const& item) { other->getItems()->add(item); });
+     }},
+};
+
+class SlotCost : public testing::TestWithParam<Case> {};
+
+TEST_P(SlotCost, IsTheSameInAListOfAFewAsInOneOfThousands) {
+    EXPECT_EQ(bytesOf(GetParam(), 4096), bytesOf(GetParam(), 16));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneEdit, SlotCost, testing::ValuesIn(cases));
+
+}  // namespace
+}  // namespace test
