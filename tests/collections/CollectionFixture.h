@@ -28,6 +28,26 @@ std::unique_ptr<C> attach(ModelElement const& owner, Slot slot) {
     return std::unique_ptr<C>(static_cast<C*>(made.release()));
 }
 
+/// An owner of `size` new members, each put in by `add`, made in one transaction.
+template <class Owner, class Member>
+Owner filled(Model const& model, std::size_t size, auto add) {
+    Owner const owner = Owner::create(model);
+    auto transaction = model->beginTransaction();
+    for (std::size_t n = 0; n < size; ++n) add(owner, Member::create(model));
+    transaction.commit();
+    return owner;
+}
+
+inline Panel panelOf(Model const& model, std::size_t size) {
+    return filled<Panel, Button>(model, size,
+                                 [](Panel const& panel, Button const& child) { panel->getChildren()->add(child); });
+}
+
+inline ComboBox comboOf(Model const& model, std::size_t size) {
+    return filled<ComboBox, Item>(model, size,
+                                  [](ComboBox const& combo, Item const& item) { combo->getItems()->add(item); });
+}
+
 /// A panel with the children a, b, c and the metadata `pair`; a combo box with the items x, y; and a few spare parts.
 class CollectionFixture : public ModelFixture {
 protected:

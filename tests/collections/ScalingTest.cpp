@@ -67,31 +67,12 @@ Ratios ratiosOf(Case const& scenario) {
     return {over(one.allocations.count, few.count), over(one.allocations.bytes, few.bytes), one.seconds / many.seconds};
 }
 
-template <class Owner, class Member>
-Owner filled(Model const& model, std::size_t size, auto add) {
-    Owner const owner = Owner::create(model);
-    auto transaction = model->beginTransaction();
-    for (std::size_t n = 0; n < size; ++n) add(owner, Member::create(model));
-    transaction.commit();
-    return owner;
-}
-
-Panel panelOf(Model const& model, std::size_t size) {
-    return filled<Panel, Button>(model, size,
-                                 [](Panel const& panel, Button const& child) { panel->getChildren()->add(child); });
-}
-
 /// Every other child is a tab.
 TabbedPane paneOf(Model const& model, std::size_t size) {
     return filled<TabbedPane, Tab>(model, size / 2, [&](TabbedPane const& pane, Tab const& tab) {
         pane->getChildren()->add(Button::create(model));
         pane->getChildren()->add(tab);
     });
-}
-
-ComboBox comboOf(Model const& model, std::size_t size) {
-    return filled<ComboBox, Item>(model, size,
-                                  [](ComboBox const& combo, Item const& item) { combo->getItems()->add(item); });
 }
 
 Form formOf(Model const& model, std::size_t size) {

@@ -1,30 +1,11 @@
 // An edit of one slot takes the same memory whatever the length of its list: after an undo, after a proxy came, and
 // where an element leaves the list because its own end was set.
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 
 #include "CollectionFixture.h"
-
-namespace {
-
-std::size_t allocatedBytes = 0;
-
-}  // namespace
-
-// Not inlined, or the compiler takes the `free` below for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* const memory = std::malloc(size + !size);
-    if (!memory) throw std::bad_alloc();
-    allocatedBytes += size;
-    return memory;
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+#include "support/CountedWork.h"
 
 namespace test {
 namespace {
@@ -44,28 +25,7 @@ std::size_t bytesOf(Case const& scenario, std::size_t size) {
     Model const model = Model::create();
     Edit const edit = scenario.prepare(model, size);
     edit();
-    std::size_t const before = allocatedBytes;
-    edit();
-    return allocatedBytes - before;
-}
-
-template <class Owner, class Member>
-Owner filled(Model const& model, std::size_t size, auto add) {
-    Owner const owner = Owner::create(model);
-    auto transaction = model->beginTransaction();
-    for (std::size_t n = 0; n < size; ++n) add(owner, Member::create(model));
-    transaction.commit();
-    return owner;
-}
-
-Panel panelOf(Model const& model, std::size_t size) {
-    return filled<Panel, Button>(model, size,
-                                 [](Panel const& panel, Button const& child) { panel->getChildren()->add(child); });
-}
-
-ComboBox comboOf(Model const& model, std::size_t size) {
-    return filled<ComboBox, Item>(model, size,
-                                  [](ComboBox const& combo, Item const& item) { combo->getItems()->add(item); });
+    return allocationsOf(edit).bytes;
 }
 
 /// Replaces the last slot in a transaction that is not committed.
