@@ -1,31 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <set>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
 namespace kz::zero {
 
-/// The order of the members of a set: by the element's address, which stays while the set holds it. Any order that
-/// follows the contents alone would do; one that does lets an undo put back the order that was.
-struct ByAddress {
-    bool operator()(ModelElement const& a, ModelElement const& b) const noexcept {
-        return std::less<ModelElement::Impl const*>()(a.get(), b.get());
-    }
-};
-
-/// The order of the proxies in the table of a set or map.
-struct ByProxyId {
-    bool operator()(ProxyId const& a, ProxyId const& b) const noexcept {
-        return std::tie(a.scheme, a.value, a.model) < std::tie(b.scheme, b.value, b.model);
-    }
-};
-
-using ElementSetMembers = std::set<ModelElement, ByAddress>;
+/// The members of a set, hashed by the UUIDs of their elements and told apart by identity. They come in the set's own
+/// order, which follows from the hashes and the edits alone, and so is the same in two models that hold elements of the
+/// same UUIDs and have been edited alike.
+using ElementSetMembers = std::unordered_set<ModelElement>;
 
 /// What the cores of sets and maps share: members in a standard container, and beside them a table of the proxies that
 /// are still unresolved. The proxies are no members: they are neither counted nor iterated.
@@ -92,7 +79,8 @@ protected:
     void removeProxy(ModelElement const& proxy);
 
 private:
-    using ProxyTable = std::map<ProxyId, ModelElement, ByProxyId>;
+    /// Walked in its own order, as the members of a set are.
+    using ProxyTable = std::unordered_map<ProxyId, ModelElement>;
 
     class Saved;
 
