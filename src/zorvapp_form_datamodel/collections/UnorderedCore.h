@@ -41,6 +41,8 @@ public:
     void basicCopyValues(ReferenceCollection const& other) final;
     bool basicContainsProxyTo(ModelElement const& element) final;
 
+    /// Also a proxy, that very one, which is how a proxy that leaves its container or is destroyed leaves the table.
+    void unlink(ModelElement const& element) final;
     void unlinkAll() final;
     std::unique_ptr<SavedState> save() final;
 
@@ -75,6 +77,8 @@ protected:
     Position eraseAt(Position position);
     void eraseRange(Position first, Position last);
 
+    /// Where the members are contained, so is a proxy that waits here, as in a list: it leaves the table when it goes
+    /// elsewhere or is destroyed.
     void addProxy(ModelElement const& proxy);
     void removeProxy(ModelElement const& proxy);
 
@@ -86,6 +90,11 @@ private:
 
     ProxyTable const& proxies() const noexcept { return m_proxies.items(); }
     void refuseForeignProxy(ModelElement const& element) const;
+    /// Whether the owner contains the proxies that wait here: where it contains the members, and no opposite end has to
+    /// agree.
+    bool containsProxies() const noexcept;
+    /// Files the proxy under its id, unless another one is filed there. Storage alone.
+    bool fileProxy(ModelElement const& proxy);
     /// Puts a target that may stand in, or that is moved here, in the place of the entry's proxy.
     bool resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target);
 
