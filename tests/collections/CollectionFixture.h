@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "support/ModelFixture.h"
 #include "zorvapp_form_datamodel/collections/UnorderedElementSet.h"
 
@@ -19,6 +21,18 @@ inline meta::Property const& property(Slot slot) { return metaObject<meta::Prope
 
 /// What a collection holds, without resolving anything.
 inline Elements stored(ReferenceCollection const* collection) { return collection->getAllValuesAndProxies(); }
+
+/// What a collection holds, as stored, in the order that an undo puts back: that of a list, and of the members of a
+/// map. The rest, the members of a set and the proxies that wait beside the members of a set or map, are sorted.
+inline Elements restorable(ReferenceCollection const* collection) {
+    Elements all = stored(collection);
+    auto* const generic = collection->getGenericInterface();
+    if (generic->isSequenceInterface()) return all;
+    std::size_t const ordered = generic->isMapInterface() ? collection->getAllValues().size() : 0;
+    std::sort(all.begin() + static_cast<std::ptrdiff_t>(ordered), all.end(),
+              [](ModelElement const& a, ModelElement const& b) { return std::less()(a.get(), b.get()); });
+    return all;
+}
 
 /// The collection that the factory of the members' class makes for `owner`.
 template <class C>

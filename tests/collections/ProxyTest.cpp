@@ -233,6 +233,52 @@ TEST_F(ProxyTable, NeverResolvesToAPairThatAnotherMapContains) {
     EXPECT_EQ(borrower->getAllValues(), Elements{namesake});
 }
 
+TEST_F(ProxyTable, ContainsAProxyWhereItContainsTheMembersSoThatItLeavesWhenDestroyedOrMoved) {
+    TabbedPane const pane = make<TabbedPane>();
+    auto const set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+    Tab const tab = make<Tab>(), looseTab = make<Tab>();
+    set->add(tab);
+    struct Case {
+        char const* name;
+        ReferenceCollection* collection;
+        ModelElement owner, member, target;
+        ReferenceCollection* elsewhere;
+    };
+    for (auto const& [name, collection, owner, member, target, elsewhere] :
+         {Case{"a map", metadata, panel, pair, loosePair, otherPanel->getMetadata()},
+          Case{"a set", set.get(), pane, tab, looseTab, otherPanel->getChildren()}}) {
+        SCOPED_TRACE(name);
+        auto const proxyFor = [&] {
+            return model->createProxy(target->getMetaClass(), target->getPersistentProxyId(true));
+        };
+        meta::Property const& feature = collection->getCollectionProperty();
+
+        ModelElement const destroyed = proxyFor();
+        collection->genericAdd(destroyed);
+        EXPECT_TRUE(destroyed->isContainedBy(owner.get(), feature));
+        abandon([&] { destroyed->destroy(); });
+        EXPECT_TRUE(destroyed && destroyed->isContainedBy(owner.get(), feature));
+        EXPECT_EQ(stored(collection), (Elements{member, destroyed}));
+        destroyed->destroy();
+        EXPECT_EQ(stored(collection), Elements{member});
+
+        ModelElement const moved = proxyFor();
+        collection->genericAdd(moved);
+        elsewhere->genericAdd(moved);
+        EXPECT_EQ(stored(collection), Elements{member});
+        EXPECT_EQ(stored(elsewhere).back(), moved);
+
+        ModelElement const removed = proxyFor();
+        collection->genericAdd(removed);
+        collection->genericRemove(removed);
+        EXPECT_TRUE(removed->isTopLevel());
+        collection->basicAddWithProxy(removed);  // storage alone
+        EXPECT_TRUE(removed->isTopLevel());
+        collection->getGenericInterface()->genericClear();
+        EXPECT_THAT(stored(collection), IsEmpty());
+    }
+}
+
 using Proxy = CollectionFixture;
 
 TEST_F(Proxy, AnOwnedElementNeverResolvesToOneThatAnotherOwnerContains) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <unordered_map>
 
 #include "CollectionFixture.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
@@ -112,8 +113,14 @@ TEST(RecordedVector, PutsBackARunOfErasuresAtOnePlaceInOneStep) {
     EXPECT_LE(Moved::moves, 2 * size);
 }
 
-TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
-    using Table = kz::zero::RecordedTable<std::map<int, int>>;
+template <class Container>
+class RecordedTable : public testing::Test {};
+
+using Tables = testing::Types<std::map<int, int>, std::unordered_map<int, int>>;
+TYPED_TEST_SUITE(RecordedTable, Tables);
+
+TYPED_TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
+    using Table = kz::zero::RecordedTable<TypeParam>;
     std::mt19937 random(1);
     Table table;
     int next = 0;
@@ -124,14 +131,19 @@ TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
                 case 0: table.clear(); break;
                 case 1: table.replaceAll({{key, ++next}, {key + 1, ++next}}); break;
                 case 2: table.erase(key); break;
-                case 3: table.erase(table.items().lower_bound(key), table.items().upper_bound(key + 3)); break;
+                case 3:
+                    if constexpr (requires { table.items().lower_bound(key); })
+                        table.erase(table.items().lower_bound(key), table.items().upper_bound(key + 3));
+                    else
+                        table.erase(table.items().find(key), table.items().end());
+                    break;
                 case 4: table.insert({key, ++next}); break;
                 default: table.tryEmplace(key, ++next);
             }
         }
     };
     // Asked only of a table that holds one item, as it was when the record was made.
-    auto const heldThen = [&](Table::Record const& record, std::map<int, int> const& then) {
+    auto const heldThen = [&](typename Table::Record const& record, TypeParam const& then) {
         if (then.size() == 1 && table.items().size() == 1) {
             ASSERT_EQ(record.heldBefore(*table.items().begin()), then == table.items());
         }
@@ -141,10 +153,10 @@ TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
         // Kept small, so that it often holds one item.
         if (table.items().size() > 2) table.clear();
         auto const first = table.items();
-        Table::Record older(table);
+        typename Table::Record older(table);
         editAtRandom();
         auto const second = table.items();
-        Table::Record newer(table);
+        typename Table::Record newer(table);
         editAtRandom();
 
         ASSERT_EQ(newer.contents(), second);
@@ -180,15 +192,14 @@ protected:
 
     /// The container of each element and the contents of each collection, as stored.
     std::map<std::string, Elements> state() const {
-        std::map<std::string, Elements> all{{"set", stored(set.get())}};
-        std::ranges::sort(all["set"], {}, &ModelElement::get);
+        std::map<std::string, Elements> all{{"set", restorable(set.get())}};
         for (ModelElement const& element : model->getElements()) {
             all[element->identifier()] = {element->container(), element->containmentFeature()};
             for (meta::Property const& property : element->getMetaClass()->getAllProperties()) {
                 if (!property->isComposite() || property->isDerived()) continue;
                 Value const value = element->getPropertyValue(property, AccessTag::NO_PROXY_RESOLVE);
                 if (auto const* const held = dynamic_cast<ReferenceCollection*>(value.viewedCollection()))
-                    all[element->identifier() + nameOf(property)] = stored(held);
+                    all[element->identifier() + nameOf(property)] = restorable(held);
             }
         }
         return all;
@@ -265,11 +276,12 @@ TEST_F(Undo, PutsBackAListEditedAtPlacesOnBothSidesOfEachOther) {
     EXPECT_TRUE(state() == before);
 }
 
-TEST_F(Undo, PutsBackTheOrderOfMapsAndSetsAndTheVeryProxies) {
+TEST_F(Undo, PutsBackTheOrderOfMapsAndTheVeryMembersAndProxiesOfSets) {
     KeyValuePair const m = makePair(u"m"), z = makePair(u"z"), proxy = danglingProxy<KeyValuePair>();
     for (KeyValuePair const& arriving : {m, z, proxy}) metadata->insert(arriving);
     for (Tab const& arriving : {tab, make<Tab>(), make<Tab>()}) set->add(arriving);
-    std::vector const collections = {stored(metadata), stored(styles), stored(set.get())};
+    auto const held = [&] { return std::vector{restorable(metadata), restorable(styles), restorable(set.get())}; };
+    auto const collections = held();
     auto const before = state();
 
     abandon([&] {
@@ -285,7 +297,7 @@ TEST_F(Undo, PutsBackTheOrderOfMapsAndSetsAndTheVeryProxies) {
         set->remove(member);
         set->add(tab);
     });
-    EXPECT_EQ((std::vector{stored(metadata), stored(styles), stored(set.get())}), collections);
+    EXPECT_EQ(held(), collections);
     EXPECT_TRUE(state() == before);
     EXPECT_EQ((*metadata)[u"m"], m);
 }

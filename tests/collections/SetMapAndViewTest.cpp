@@ -1,3 +1,6 @@
+#include <unordered_map>
+#include <unordered_set>
+
 #include "CollectionFixture.h"
 
 namespace test {
@@ -66,6 +69,90 @@ TEST_F(Set, OnlyTheFullClearReleasesMembersAndDropsProxies) {
     set->getGenericInterface()->genericClear();
     EXPECT_THAT(stored(set.get()), IsEmpty());
     EXPECT_TRUE(second->isTopLevel());
+}
+
+/// Lists what a set of tabs and a map of pairs hold, in their order: each member by its UUID, each proxy by the id that
+/// it stands for. Their elements are made in the given order, with UUIDs numbered alike whatever the order; they are
+/// then added in the order of their numbers, the even ones as members and the odd ones through proxies. A transaction
+/// that adds and removes more, as many as make both grow, is then undone.
+std::vector<std::vector<std::string>> listingsAfterMaking(bool reversed) {
+    constexpr std::size_t count = 64;
+    Model const model = Model::create();
+    TabbedPane const pane = TabbedPane::create(model);
+    Panel const panel = Panel::create(model);
+    auto const set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+    PairMap* const metadata = panel->getMetadata();
+
+    std::vector<Tab> tabs(count);
+    std::vector<KeyValuePair> pairs(count);
+    for (std::size_t step = 0; step < count; ++step) {
+        std::size_t const number = reversed ? count - 1 - step : step;
+        boost::uuids::uuid uuid{};  // never nil, which would ask for a fresh one
+        *uuid.begin() = std::uint8_t(number);
+        *(uuid.begin() + 8) = 0x80;
+        tabs[number] = Tab::create(model, uuid);
+        *(uuid.end() - 1) = 1;
+        pairs[number] = KeyValuePair::cast(
+            KeyValuePair::Builder(model).setKey(u"key" + std::u16string(1, char16_t(u'A' + number))).create(uuid));
+    }
+    auto const proxyFor = [&]<class X>(X const& target) {
+        return X::cast(model->createProxy(X::metaClass(), target->getPersistentProxyId(true)));
+    };
+    auto const listings = [&] {
+        std::vector<std::vector<std::string>> all;
+        for (ReferenceCollection const* const collection :
+             {static_cast<ReferenceCollection const*>(set.get()), static_cast<ReferenceCollection const*>(metadata)}) {
+            std::vector<std::string>& listing = all.emplace_back();
+            for (ModelElement const& held : stored(collection))
+                listing.push_back(held->isProxy() ? fl::i18n::ustring_to_utf8(held->getProxyId()->value)
+                                                  : kz::zero::formatUuid(held->getUuid()));
+        }
+        return all;
+    };
+
+    // What a standard set and table hashed alike list after the same insertions.
+    std::unordered_set<ModelElement> members;
+    std::unordered_map<kz::zero::ProxyId, ModelElement> setProxies, mapProxies;
+    for (std::size_t number = 0; number < count / 2; number += 2) {
+        set->add(tabs[number]);
+        members.insert(tabs[number]);
+        metadata->insert(pairs[number]);
+        Tab const tabProxy = proxyFor(tabs[number + 1]);
+        set->add(tabProxy);
+        setProxies.emplace(*tabProxy->getProxyId(), tabProxy);
+        KeyValuePair const pairProxy = proxyFor(pairs[number + 1]);
+        metadata->insert(pairProxy);
+        mapProxies.emplace(*pairProxy->getProxyId(), pairProxy);
+    }
+    Elements expected(members.begin(), members.end());
+    for (auto const& [id, proxy] : setProxies) expected.push_back(proxy);
+    EXPECT_EQ(stored(set.get()), expected);
+    Elements const filed = metadata->getAllValues();
+    expected.assign(filed.begin(), filed.end());
+    for (auto const& [id, proxy] : mapProxies) expected.push_back(proxy);
+    EXPECT_EQ(stored(metadata), expected);
+
+    auto const before = listings();
+    {
+        kz::zero::Transaction const transaction = model->beginTransaction();
+        for (std::size_t number = count / 2; number < count; ++number) {
+            set->add(number % 2 ? proxyFor(tabs[number]) : tabs[number]);
+            metadata->insert(number % 2 ? proxyFor(pairs[number]) : pairs[number]);
+        }
+        for (std::size_t number = 0; number < count; number += 3) {
+            set->remove(tabs[number]);
+            metadata->remove(pairs[number]);
+        }
+    }
+    auto const after = listings();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_THAT(after[i], testing::UnorderedElementsAreArray(before[i]));
+    }
+    return {before[0], before[1], after[0], after[1]};
+}
+
+TEST(Order, OfASetAndOfProxyTablesFollowsTheHashesOfTheIdsWhereverTheElementsLie) {
+    EXPECT_EQ(listingsAfterMaking(false), listingsAfterMaking(true));
 }
 
 TEST_F(Set, MayOutliveItsOwnerAndItsModel) {

@@ -56,7 +56,7 @@ std::string findBreachAbove(ModelElement const& element, std::size_t modelSize, 
 }
 
 std::string findBreachAmong(ModelElement const& owner, meta::Property const& property, Value const& value) {
-    // The proxies of a map or set wait beside its members, and have no container.
+    // The proxies of a map or set wait beside its members.
     auto const* const references = referencesIn(value);
     bool const keepsProxiesAside =
         references && !dynamic_cast<GenericSequenceInterface*>(references->getGenericInterface());
@@ -85,8 +85,11 @@ Contents contentsOf(Value const& value) {
 
     Contents contents = mapIn(value) ? mapIn(value)->genericKeys() : Contents();
     auto members = elementsIn(value);
-    // A map's proxies come after its members, and have no order.
-    if (mapIn(value)) std::ranges::sort(members.begin() + contents.size(), members.end(), {}, &ModelElement::hash);
+    // The proxies of a map, which come after its members, and all that a set holds, come in an order that an undo need
+    // not put back.
+    if (!dynamic_cast<GenericSequenceInterface*>(referencesIn(value)->getGenericInterface()))
+        std::ranges::sort(members.begin() + static_cast<std::ptrdiff_t>(contents.size()), members.end(), {},
+                          &ModelElement::get);
     for (ModelElement const& member : members) contents.push_back(Value::of(member));
     return contents;
 }

@@ -109,6 +109,8 @@ template <class Members>
 void UnorderedCore<Members>::clear() {
     change([&] {
         eraseRange(firstPosition(), endPosition());
+        if (containsProxies())
+            for (auto const& [id, proxy] : proxies()) release(proxy);
         m_proxies.clear();
     });
 }
@@ -126,7 +128,8 @@ template <class Members>
 void UnorderedCore<Members>::basicAddWithProxy(ModelElement const& element) {
     if (element.isEmpty() || !element->isProxy()) return basicAdd(element);
     checkClass(element);
-    addProxy(element);
+    refuseForeignProxy(element);
+    change([&] { fileProxy(element); });
 }
 
 template <class Members>
@@ -141,6 +144,14 @@ template <class Members>
 void UnorderedCore<Members>::basicClear() {
     modifying();
     m_members.clear();
+}
+
+template <class Members>
+void UnorderedCore<Members>::unlink(ModelElement const& element) {
+    if (element.isEmpty() || !element->isProxy()) return basicRemove(element);
+    // Only that very proxy: another one of the same id may have been kept in its place.
+    if (auto const entry = proxies().find(*element->getProxyId()); entry != proxies().end() && entry->second == element)
+        change([&] { m_proxies.erase(entry); });
 }
 
 template <class Members>
@@ -170,16 +181,34 @@ void UnorderedCore<Members>::refuseForeignProxy(ModelElement const& element) con
 }
 
 template <class Members>
+bool UnorderedCore<Members>::containsProxies() const noexcept {
+    return getOwner() && isComposite() && !getOppositeProperty();
+}
+
+template <class Members>
+bool UnorderedCore<Members>::fileProxy(ModelElement const& proxy) {
+    return m_proxies.tryEmplace(*proxy->getProxyId(), proxy).second;
+}
+
+template <class Members>
 void UnorderedCore<Members>::addProxy(ModelElement const& proxy) {
     if (proxy.isEmpty() || !proxy->isProxy()) return;
     refuseForeignProxy(proxy);
-    change([&] { m_proxies.tryEmplace(*proxy->getProxyId(), proxy); });
+    change([&] {
+        if (fileProxy(proxy) && containsProxies()) take(proxy);
+    });
 }
 
 template <class Members>
 void UnorderedCore<Members>::removeProxy(ModelElement const& proxy) {
     if (proxy.isEmpty() || !proxy->isProxy() || proxies().empty()) return;
-    change([&] { m_proxies.erase(*proxy->getProxyId()); });
+    change([&] {
+        auto const entry = proxies().find(*proxy->getProxyId());
+        if (entry == proxies().end()) return;
+        // The proxy that was kept under the id, which need not be the one given.
+        if (containsProxies()) release(entry->second);
+        m_proxies.erase(entry);
+    });
 }
 
 template <class Members>

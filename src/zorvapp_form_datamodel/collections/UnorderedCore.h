@@ -1,31 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <set>
-#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
 namespace kz::zero {
 
-/// The order of the members of a set: by the element's address, which stays while the set holds it. Any order that
-/// follows the contents alone would do; one that does lets an undo put back the order that was.
-struct ByAddress {
-    bool operator()(ModelElement const& a, ModelElement const& b) const noexcept {
-        return std::less<ModelElement::Impl const*>()(a.get(), b.get());
-    }
-};
-
-/// The order of the proxies in the table of a set or map.
-struct ByProxyId {
-    bool operator()(ProxyId const& a, ProxyId const& b) const noexcept {
-        return std::tie(a.scheme, a.value, a.model) < std::tie(b.scheme, b.value, b.model);
-    }
-};
-
-using ElementSetMembers = std::set<ModelElement, ByAddress>;
+/// The members of a set, hashed by the UUIDs of their elements and told apart by identity. They come in the set's own
+/// order, which follows from the hashes and the edits alone, and so is the same in two models that hold elements of the
+/// same UUIDs and have been edited alike.
+using ElementSetMembers = std::unordered_set<ModelElement>;
 
 /// What the cores of sets and maps share: members in a standard container, and beside them a table of the proxies that
 /// are still unresolved. The proxies are no members: they are neither counted nor iterated.
@@ -54,6 +41,8 @@ public:
     void basicCopyValues(ReferenceCollection const& other) final;
     bool basicContainsProxyTo(ModelElement const& element) final;
 
+    /// Also a proxy, that very one, which is how a proxy that leaves its container or is destroyed leaves the table.
+    void unlink(ModelElement const& element) final;
     void unlinkAll() final;
     std::unique_ptr<SavedState> save() final;
 
@@ -88,16 +77,24 @@ protected:
     Position eraseAt(Position position);
     void eraseRange(Position first, Position last);
 
+    /// Where the members are contained, so is a proxy that waits here, as in a list: it leaves the table when it goes
+    /// elsewhere or is destroyed.
     void addProxy(ModelElement const& proxy);
     void removeProxy(ModelElement const& proxy);
 
 private:
-    using ProxyTable = std::map<ProxyId, ModelElement, ByProxyId>;
+    /// Walked in its own order, as the members of a set are.
+    using ProxyTable = std::unordered_map<ProxyId, ModelElement>;
 
     class Saved;
 
     ProxyTable const& proxies() const noexcept { return m_proxies.items(); }
     void refuseForeignProxy(ModelElement const& element) const;
+    /// Whether the owner contains the proxies that wait here: where it contains the members, and no opposite end has to
+    /// agree.
+    bool containsProxies() const noexcept;
+    /// Files the proxy under its id, unless another one is filed there. Storage alone.
+    bool fileProxy(ModelElement const& proxy);
     /// Puts a target that may stand in, or that is moved here, in the place of the entry's proxy.
     bool resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target);
 

@@ -10,9 +10,15 @@
 
 namespace kz::zero {
 
-/// The counterpart of `RecordedVector` for a `std::set` or `std::map`: while a `Record` lives, the table keeps a log of
-/// which items came and, as the very nodes, those that went. So an edit costs a record what it costs the table, and an
-/// undo, which puts the nodes back, allocates nothing and restores the same order.
+/// The counterpart of `RecordedVector` for a standard set or map, ordered or hashed: while a `Record` lives, the table
+/// keeps a log of which items came and, as the very nodes, those that went. So an edit costs a record what it costs the
+/// table, and an undo, which puts the nodes back, allocates nothing.
+///
+/// An undo takes out the items that came, the newest first, and puts back those that went, the last to go first, each
+/// through the container's own erase and insert. An ordered container is then as it was. A hashed one holds the same
+/// items and keeps the buckets that it has grown meanwhile, so its order is the one that those steps give it: the same
+/// for equal hashes and the same steps, but not always the order that it had. A hashed container never gives buckets
+/// back on its own, so it has room for all that it had held and puts each node back without allocating.
 template <class Container>
 class RecordedTable {
 public:
@@ -134,16 +140,17 @@ public:
 
     void clear() { erase(m_items.begin(), m_items.end()); }
 
+    /// The table becomes `items`, in their order. While a record lives, a hashed table keeps at least the buckets that
+    /// it has, which the undo needs, so `items` are then ordered for that many.
     void replaceAll(Container items) {
-        if (!recordingLog()) return std::swap(m_items, items);
+        Log* const log = recordingLog();
+        if (!log) return std::swap(m_items, items);
+        makeRoomFor(log->entries, m_items.size() + items.size());
+        if constexpr (isHashed)
+            if (items.bucket_count() < m_items.bucket_count()) items.rehash(m_items.bucket_count());
         clear();
-        // The new items move over as nodes, in order, so that each finds its place at once.
-        while (!items.empty()) {
-            Log& log = *m_log;
-            log.makeRoom();
-            auto const placed = m_items.insert(m_items.end(), items.extract(items.begin()));
-            log.entries.push_back({&*placed, {}});
-        }
+        std::swap(m_items, items);
+        for (value_type const& item : m_items) log->entries.push_back({&item, {}});
     }
 
 private:
@@ -155,6 +162,7 @@ private:
     };
 
     static constexpr bool isMap = requires { typename Container::mapped_type; };
+    static constexpr bool isHashed = requires { typename Container::hasher; };
 
     static key_type const& keyOf(value_type const& item) noexcept {
         if constexpr (isMap)
