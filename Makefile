@@ -51,8 +51,8 @@ sanitize: configure-sanitize
 # symbols, and the libraries are versioned and find each other. The README's recipe builds and runs, also once installed
 # itself, and so do its program with the flags of pkg-config alone and a program that names the form classes only
 # through the scripting host, each way; all of these again from a moved copy. The package refuses a component that it
-# does not have. The libraries alone configure without the tools of the tests, and built inside another project, they
-# leave its install and its compile database alone.
+# does not have. The libraries alone configure without the tools of the tests; built inside another project, they stay
+# out of its install unless asked in, and write no compile database for it.
 check-install: configure-release
 	@tools/install-packages g++ clang pkgconf
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
@@ -80,6 +80,10 @@ check-install: configure-release
 	cmake --install build/embedded --prefix build/embedded/installed >/dev/null
 	test "$$(cd build/embedded/installed && find . -type f -o -type l)" = ./bin/your_program
 	test ! -e build/embedded/compile_commands.json
+	cmake build/embedded -DFORM_INSTALL=ON >/dev/null
+	cmake --build build/embedded -j $(JOBS) --target your_program >/dev/null
+	cmake --install build/embedded --prefix build/embedded/with_library >/dev/null
+	test -e build/embedded/with_library/lib/cmake/zorvapp_form_datamodel/zorvapp_form_datamodel-config.cmake
 
 # Prints findings only: clang-tidy's count of the warnings that it does not show, those in system headers, is left out.
 lint: configure-release
