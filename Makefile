@@ -29,7 +29,11 @@ build: configure-release
 test: build
 	ctest --preset $(RELEASE) -j $(JOBS)
 
-demo: configure-release
+# Needs neither GoogleTest nor Google Benchmark: a tree that is not configured yet is configured without the tests.
+demo:
+	@tools/install-packages $(COMPILER_PACKAGES) cmake ninja-build libboost-dev
+	cmake --preset $(RELEASE) -DFORM_BUILD_EXAMPLES=ON \
+	    $(if $(wildcard build/$(RELEASE)/CMakeCache.txt),,-DFORM_BUILD_TESTS=OFF)
 	$(BUILD) --target settings_form
 	build/$(RELEASE)/bin/settings_form
 
@@ -41,37 +45,45 @@ sanitize: configure-sanitize
 	cmake --build --preset sanitize$(PRESET_SUFFIX) -j $(JOBS)
 	ctest --preset sanitize$(PRESET_SUFFIX) -j $(JOBS)
 
-# Every header compiles alone, and installed, also with g++ and clang++ under the warnings of a strict build. Against an
-# installed copy, the examples and the programs of the README and the guide build and print what the pages show, the
-# entry points are C symbols, the libraries are versioned and find each other, the README's recipe builds and runs, also
-# once installed itself, and the README's program builds with the flags of pkg-config alone. The package refuses a
-# component that it does not have. The libraries alone configure without the tools of the tests.
+# Every header compiles alone, and installed, also with g++ and clang++ under each standard from C++20 on that they know
+# and the warnings of a strict build. Against an installed copy, the examples and the programs of the README and the
+# guide build and print what the pages show, and a page that misquotes its programs fails; the entry points are C
+# symbols, and the libraries are versioned and find each other. The README's recipe builds and runs, also once installed
+# itself, and so do its program with the flags of pkg-config alone and a program that names the form classes only
+# through the scripting host, each way; all of these again from a moved copy. The package refuses a component that it
+# does not have. The libraries alone configure without the tools of the tests; built inside another project, they stay
+# out of its install unless asked in, and write no compile database for it.
 check-install: configure-release
 	@tools/install-packages g++ clang pkgconf
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
-	rm -rf build/installed build/consumer build/another_project build/pkg-config build/components build/without_tests
+	rm -rf build/installed build/moved build/consumer build/pages build/without_tests build/embedded
 	cmake --install build/$(RELEASE) --prefix build/installed >/dev/null
 	tools/check-headers build/installed/include $(JOBS) g++ clang++
 	cmake -S examples -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND)
 	cmake --build build/consumer -j $(JOBS)
 	ctest --test-dir build/consumer --output-on-failure --no-tests=error
-	cmake -S examples/another_project -B build/another_project -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) \
-	    -DCMAKE_CXX_COMPILER=$(CXX_COMMAND) -DCMAKE_INSTALL_RPATH_USE_LINK_PATH=ON
-	cmake --build build/another_project -j $(JOBS)
-	cmake --install build/another_project --prefix build/another_project/installed >/dev/null
-	test "$$(env -u LD_LIBRARY_PATH build/another_project/installed/bin/your_program)" = "3 copies"
-	mkdir build/pkg-config
-	export PKG_CONFIG_PATH=$(INSTALLED)/lib/pkgconfig && \
-	    $(CXX_COMMAND) build/consumer/readme_1.cpp $$(pkg-config --cflags --libs zorvapp_form_datamodel) \
-	        -o build/pkg-config/readme && \
-	    LD_LIBRARY_PATH=$$(pkg-config --variable=libdir zorvapp_form_datamodel) build/pkg-config/readme \
-	        | diff build/consumer/readme_1.txt -
-	cmake -S tests/installed -B build/components -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) \
-	    "-DCOMPONENTS=form_datamodel;platform" >/dev/null
-	! cmake -S tests/installed -B build/components -DCOMPONENTS=no_such_component >build/components/refusal.txt 2>&1
-	tr -s '[:space:]' ' ' <build/components/refusal.txt | grep -qF 'It has no component no_such_component:'
+	cmake -S tests/pages -B build/pages -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND) \
+	    >/dev/null
+	cmake --build build/pages -j $(JOBS) >/dev/null
+	! ctest --test-dir build/pages -j $(JOBS) >/dev/null 2>&1
+	test "$$(grep -o 'page_[0-9]*' build/pages/Testing/Temporary/LastTestsFailed.log | sort | tr '\n' ' ')" = "page_2 page_3 "
+	test "$$(ctest --test-dir build/pages -N | grep -c 'Test *#')" = 5
+	tools/check-consumers build/installed build/consumers $(CXX_COMMAND) $(JOBS)
+	mv build/installed build/moved
+	tools/check-consumers build/moved build/consumers-moved $(CXX_COMMAND) $(JOBS)
 	cmake -S . -B build/without_tests -G Ninja -DFORM_BUILD_TESTS=OFF --no-warn-unused-cli \
 	    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+	cmake -S tests/embedded -B build/embedded -G Ninja -DFORM_SOURCE=$(CURDIR) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND) \
+	    >/dev/null
+	cmake --build build/embedded -j $(JOBS) --target your_program >/dev/null
+	test "$$(build/embedded/your_program 2>&1)" = "3 copies"
+	cmake --install build/embedded --prefix build/embedded/installed >/dev/null
+	test "$$(cd build/embedded/installed && find . -type f -o -type l)" = ./bin/your_program
+	test ! -e build/embedded/compile_commands.json
+	cmake build/embedded -DFORM_INSTALL=ON >/dev/null
+	cmake --build build/embedded -j $(JOBS) --target your_program >/dev/null
+	cmake --install build/embedded --prefix build/embedded/with_library >/dev/null
+	test -e build/embedded/with_library/lib/cmake/zorvapp_form_datamodel/zorvapp_form_datamodel-config.cmake
 
 # Prints findings only: clang-tidy's count of the warnings that it does not show, those in system headers, is left out.
 lint: configure-release
@@ -90,4 +102,4 @@ clean:
 configure-release configure-sanitize: configure-%:
 	@tools/install-packages $(COMPILER_PACKAGES) $(if $(filter sanitize,$*),$(SANITIZER_PACKAGES)) cmake ninja-build \
 	    libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
-	cmake --preset $*$(PRESET_SUFFIX)
+	cmake --preset $*$(PRESET_SUFFIX) -DFORM_BUILD_TESTS=ON -DFORM_BUILD_EXAMPLES=ON

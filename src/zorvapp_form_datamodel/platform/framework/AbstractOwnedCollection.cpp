@@ -50,6 +50,8 @@ void AbstractOwnedCollection::saveUnannounced() {
 
 void AbstractOwnedCollection::reportInvalidValue() { reportException<kz0::messages::InvalidValue>(); }
 
+AbstractOwnedCollection::SavedContents::~SavedContents() = default;
+
 Value AbstractOwnedCollection::SavedContents::getOldValue() {
     if (!m_copy) m_copy = createCopy();
     return m_copy->asValue();

@@ -68,6 +68,9 @@ protected:
     /// A saved state whose old value is an ownerless collection, made when somebody first asks for it.
     class SavedContents : public SavedState {
     public:
+        // Destroying the copy needs the whole of the outer class, which is not complete yet here.
+        ~SavedContents() override;
+
         Value getOldValue() final;
 
     private:
