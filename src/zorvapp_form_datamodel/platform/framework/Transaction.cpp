@@ -114,9 +114,9 @@ Transaction::Transaction(Model::Impl& model) {
     if (!model.m_journal) model.m_journal.swap(model.m_spareJournal);
     if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
     m_model = Model(&model);
-    auto const [mark, depth] = model.m_journal->enter();
+    auto const [mark, level] = model.m_journal->enter();
     m_changesAtStart = mark;
-    m_depth = depth;
+    m_level = level;
 }
 
 void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation) {
@@ -126,22 +126,17 @@ void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invoc
 
 void Transaction::commit() {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
-    if (!m_model->journal()->leave()) return endInner();
+    Journal& journal = *m_model->journal();
+    // Ending while one that began within is open would leave that one to undo the changes after this returned. Those
+    // that began before this one and have ended already are no reason to refuse.
+    if (!journal.isNewest(m_level)) reportException<kz0::messages::TransactionOutOfOrder>();
+    if (!journal.leaveNewest()) return endInner();
     Model const model = std::move(m_model);  // an observer may drop every other handle
     close(*model);
 }
 
-/// Apart from `commit` too, so that the outermost one's commit does not pay for the order of inner ones.
-[[gnu::noinline]] void Transaction::endInner() {
-    Journal& journal = *m_model->journal();
-    // Ending while one that began within is open would leave that one to undo the changes after this returned. One
-    // that began outside this one and was abandoned already is no reason to refuse.
-    if (journal.depth() >= m_depth) {
-        journal.rejoin();
-        reportException<kz0::messages::TransactionOutOfOrder>();
-    }
-    m_model = Model();
-}
+/// Apart from `commit`, so that the outermost one's commit does not pay for letting go of the model.
+[[gnu::noinline]] void Transaction::endInner() noexcept { m_model = Model(); }
 
 /// Apart from `commit`, so that an inner transaction's commit does not pay for the outermost one's.
 [[gnu::flatten, gnu::noinline]] void Transaction::close(Model::Impl& model) {
@@ -155,7 +150,7 @@ void Transaction::commit() {
 
 void Transaction::abandon() noexcept {
     Journal& journal = *m_model->journal();
-    if (journal.leave())
+    if (journal.leave(m_level))
         Closing(*m_model)->undo();
     else
         journal.doomIfChangedSince(m_changesAtStart);
