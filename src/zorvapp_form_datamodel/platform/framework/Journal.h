@@ -69,26 +69,29 @@ public:
     /// Allocates nothing, so it cannot fail.
     void undo() noexcept;
 
-    /// False when a large transaction has grown the lists beyond what small ones need.
-    bool isWorthKeeping() const noexcept {
-        // A kept pool of snapshots has at most the limit, and grows only to what a transaction uses: so the snapshots
-        // in use tell whether it has grown beyond.
-        std::size_t size = m_inUse;
-        if (m_hasStructure) size += m_created.size() + m_destroyed.size() + m_events.size();
-        return size <= 256;
-    }
-
-    /// Readies the journal for the next transaction.
-    void clear() noexcept {
-        if (m_hasStructure) m_events.clear();
-        for (auto const& snapshot : inUse()) snapshot->release();
-        m_inUse = 0;
-        if (m_hasStructure) {
-            m_created.clear();
-            m_destroyed.clear();
-            m_hasStructure = false;
+    /// Readies the journal for the next transaction. False, and nothing done, when a large transaction has grown the
+    /// lists beyond what small ones need: then the journal had better go.
+    bool clear() noexcept {
+        if (!m_hasStructure && m_inUse == 1) {
+            // The usual transaction, which changed properties of one element.
+            m_snapshots.front()->release();
+        } else {
+            // A kept pool of snapshots has at most the limit, and grows only to what a transaction uses: so the
+            // snapshots in use tell whether it has grown beyond.
+            std::size_t size = m_inUse;
+            if (m_hasStructure) size += m_created.size() + m_destroyed.size() + m_events.size();
+            if (size > 256) return false;
+            if (m_hasStructure) m_events.clear();
+            for (auto const& snapshot : inUse()) snapshot->release();
+            if (m_hasStructure) {
+                m_created.clear();
+                m_destroyed.clear();
+                m_hasStructure = false;
+            }
         }
+        m_inUse = 0;
         m_doomed = false;
+        return true;
     }
 
 private:
@@ -107,6 +110,8 @@ private:
     /// The snapshots of this transaction, in the order they were made.
     std::span<std::unique_ptr<Storage> const> inUse() const noexcept { return {m_snapshots.data(), m_inUse}; }
 
+    /// The commit of a transaction that did more than change properties of one element, apart from the usual one's.
+    [[gnu::noinline]] void commitAll();
     [[gnu::noinline]] void addSnapshot();
     [[gnu::noinline]] void addLevels();
     /// Lowers the newest level past those that ended already.

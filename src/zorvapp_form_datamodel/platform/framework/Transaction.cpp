@@ -38,19 +38,22 @@ void reportChanges(ModelElement::Impl::Storage const& snapshot, ObserverList::Ro
 }  // namespace
 
 void Journal::commit() {
+    if (m_hasStructure || m_inUse != 1) return commitAll();
+    // The usual transaction, which changed properties of one element, without the loops.
+    Storage& snapshot = *m_snapshots.front();
+    settle(snapshot);
     std::exception_ptr firstFailure;
-    if (!m_hasStructure && m_inUse == 1) {
-        // The usual transaction, which changed properties of one element, without the loops.
-        Storage& snapshot = *m_snapshots.front();
-        settle(snapshot);
-        ObserverList::Round const round(m_model.m_observers);
-        if (!round.empty()) reportChanges(snapshot, round, firstFailure);
-    } else {
-        // Past this point the changes stand, whatever an observer or listener does.
-        if (m_hasStructure) prepareEvents();
-        settle();
-        report(firstFailure);
-    }
+    ObserverList::Round const round(m_model.m_observers);
+    if (!round.empty()) reportChanges(snapshot, round, firstFailure);
+    if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+void Journal::commitAll() {
+    // Past this point the changes stand, whatever an observer or listener does.
+    if (m_hasStructure) prepareEvents();
+    settle();
+    std::exception_ptr firstFailure;
+    report(firstFailure);
     if (m_hasStructure) {
         for (auto const& event : m_events) attempt(firstFailure, [&] { event->invoke(); });
         for (Destroyed const& destroyed : m_destroyed) destroyed.element->dropListeners();
@@ -97,9 +100,7 @@ public:
     explicit Closing(Model::Impl& model) noexcept : m_model(model), m_journal(std::move(model.m_journal)) {}
 
     ~Closing() {
-        if (!m_journal->isWorthKeeping()) return;
-        m_journal->clear();
-        m_model.m_spareJournal = std::move(m_journal);
+        if (m_journal->clear()) m_model.m_spareJournal = std::move(m_journal);
     }
 
     Journal* operator->() const noexcept { return m_journal.get(); }
@@ -111,12 +112,21 @@ private:
 
 Transaction::Transaction(Model::Impl& model) {
     model.refuseIfFrozen();
-    if (!model.m_journal) model.m_journal.swap(model.m_spareJournal);
-    if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
+    if (!model.m_journal) {
+        if (model.m_spareJournal)
+            model.m_journal = std::move(model.m_spareJournal);
+        else
+            makeJournal(model);
+    }
     m_model = Model(&model);
     auto const [mark, level] = model.m_journal->enter();
     m_changesAtStart = mark;
     m_level = level;
+}
+
+/// Apart, as it happens once for most models.
+[[gnu::noinline]] void Transaction::makeJournal(Model::Impl& model) {
+    model.m_journal = std::make_unique<Journal>(model);
 }
 
 void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation) {

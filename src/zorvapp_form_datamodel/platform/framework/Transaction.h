@@ -36,6 +36,7 @@ public:
 private:
     class Closing;
 
+    static void makeJournal(Model::Impl& model);
     /// Ends the outermost transaction.
     static void close(Model::Impl& model);
     /// Ends an inner transaction, which `commit` has taken out of the journal already.
