@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,6 +108,138 @@ TEST_F(Transactions, AnOuterOneRefusesToCommitWhileAnInnerOneIsOpen) {
     EXPECT_EQ(button->getText(), u"inner");
     EXPECT_FALSE(model->isInTransaction());
     EXPECT_THAT(recorder.take(), IsEmpty());
+}
+
+/// What must come of ending transactions that began one within the other, in any order, by the rules alone: only the
+/// newest open one may commit, and the last one to end closes them all.
+class EndingRules {
+public:
+    /// Returns the index of the new one.
+    int open() {
+        m_changesAtOpen.push_back(m_changes);
+        m_open.push_back(int(m_changesAtOpen.size()) - 1);
+        return m_open.back();
+    }
+    void change() { ++m_changes; }
+
+    /// What `commit` raises, or "nothing".
+    std::string commit(int transaction) {
+        if (m_open.back() != transaction) return "TransactionOutOfOrder";
+        m_open.pop_back();
+        if (!m_open.empty()) return "nothing";
+        m_stand = !m_doomed;
+        return m_doomed ? "TransactionUndone" : "nothing";
+    }
+    void drop(int transaction) {
+        std::erase(m_open, transaction);
+        m_doomed |= m_changes != m_changesAtOpen[std::size_t(transaction)];
+    }
+
+    bool isOpen() const { return !m_open.empty(); }
+    bool changesStand() const { return m_stand && m_changes > 0; }
+
+private:
+    std::vector<int> m_open;  ///< in the order in which they began
+    std::vector<int> m_changesAtOpen;
+    int m_changes = 0;
+    bool m_doomed = false;
+    bool m_stand = false;
+};
+
+// Three transactions, each begun within the one before, end in every order, each by commit or uncommitted, with a
+// change at any of the points between. Whichever ends first, a commit that returns has committed.
+TEST(EndingTransactions, FollowTheRulesInEveryOrder) {
+    constexpr int count = 3;
+    constexpr int changePoints = 2 * count - 1;  // after each begins, and between the ends
+    std::vector<std::string> wrong;
+    std::array<int, count> order{0, 1, 2};
+    do {
+        for (int commits = 0; commits < 1 << count; ++commits) {
+            for (int changes = 0; changes < 1 << changePoints; ++changes) {
+                Model const model = Model::create();
+                Button const button = Button::create(model);
+                Recorder recorder(model);
+                EndingRules rules;
+                std::array<std::optional<kz::zero::Transaction>, count> transactions;
+                std::string expected, actual;
+                std::u16string lastText;
+                auto const changeAt = [&](int point) {
+                    if (!(changes >> point & 1)) return;
+                    lastText = fl::i18n::utf8_to_ustring("at " + std::to_string(point));
+                    button->setText(lastText);
+                    rules.change();
+                    expected += "change; ";
+                    actual += "change; ";
+                };
+                auto const end = [&](int transaction, bool commit) {
+                    std::string const name(1, char('A' + transaction));
+                    auto& ending = transactions[std::size_t(transaction)];
+                    if (commit) {
+                        std::u16string const before = button->getText();
+                        expected += name + " commits: " + rules.commit(transaction);
+                        std::string const raised = raisedBy([&] { ending->commit(); });
+                        actual += name + " commits: " + raised;
+                        if (raised == "TransactionOutOfOrder") {
+                            if (button->getText() != before) actual += " and changes the text";
+                        } else {
+                            ending.reset();
+                        }
+                    } else {
+                        expected += name + " ends";
+                        actual += name + " ends";
+                        rules.drop(transaction);
+                        ending.reset();
+                    }
+                    expected += rules.isOpen() ? "; " : ", all closed; ";
+                    actual += model->isInTransaction() ? "; " : ", all closed; ";
+                };
+
+                for (int transaction = 0; transaction < count; ++transaction) {
+                    transactions[std::size_t(rules.open())].emplace(model->beginTransaction());
+                    changeAt(transaction);
+                }
+                for (int step = 0; step < count; ++step) {
+                    if (step > 0) changeAt(count - 1 + step);
+                    end(order[std::size_t(step)], (commits >> order[std::size_t(step)] & 1) != 0);
+                }
+                // One whose commit was refused ends uncommitted when it leaves its scope, the innermost first.
+                for (int transaction = count; transaction-- > 0;)
+                    if (transactions[std::size_t(transaction)]) end(transaction, false);
+
+                expected += "text '" + fl::i18n::ustring_to_utf8(rules.changesStand() ? lastText : u"") + "'";
+                actual += "text '" + fl::i18n::ustring_to_utf8(button->getText()) + "'";
+                expected += rules.changesStand() ? ", reported" : "";
+                actual += recorder.take().empty() ? "" : ", reported";
+                if (actual != expected) wrong.push_back("expected " + expected + "\n     got " + actual);
+            }
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_THAT(std::vector(wrong.begin(), wrong.begin() + std::min<std::ptrdiff_t>(3, std::ssize(wrong))), IsEmpty())
+        << wrong.size() << " ways of ending end wrongly";
+}
+
+// Only open transactions count, also those that began after one ended out of order.
+TEST_F(Transactions, OneBegunAfterAnotherEndedOutOfOrderStillCounts) {
+    std::optional outer(model->beginTransaction());
+    auto middle = model->beginTransaction();
+    outer.reset();
+    auto inner = model->beginTransaction();
+    button->setText(u"inner");
+    EXPECT_RAISES("TransactionOutOfOrder", middle.commit());
+    inner.commit();
+    middle.commit();
+    EXPECT_EQ(button->getText(), u"inner");
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Text"));
+
+    // Deeper than the journal first makes room for, every other one ended before those within it.
+    std::vector<std::optional<kz::zero::Transaction>> nested;
+    for (int level = 0; level < 20; ++level) nested.emplace_back(model->beginTransaction());
+    for (int level = 0; level < 20; level += 2) nested[std::size_t(level)].reset();
+    button->setText(u"deep");
+    EXPECT_RAISES("TransactionOutOfOrder", nested[1]->commit());
+    for (int level = 19; level > 0; level -= 2) nested[std::size_t(level)]->commit();
+    EXPECT_FALSE(model->isInTransaction());
+    EXPECT_THAT(recorder.take(), ElementsAre("Button.Text"));
 }
 
 TEST_F(Transactions, ObserversMayEditComeAndGoDuringAReport) {

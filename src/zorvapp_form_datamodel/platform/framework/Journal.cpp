@@ -27,6 +27,11 @@ void Journal::queue(std::unique_ptr<AbstractDeferredInvocation> invocation) {
 
 void Journal::addSnapshot() { m_snapshots.push_back(std::make_unique<Storage>()); }
 
+void Journal::addLevels() {
+    m_endedEarly.resize(2 * std::size_t(m_levels));
+    m_levels *= 2;
+}
+
 void Journal::prepareEvents() {
     try {
         for (auto const& event : m_events) event->prepare();

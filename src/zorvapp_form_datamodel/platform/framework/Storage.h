@@ -120,7 +120,7 @@ public:
 
     /// Saves the property that `saver` serves; the framework asks once per property.
     void save(PropertySaver const& saver) {
-        Entry& entry = m_first.saver ? m_others.emplace_front() : m_first;
+        Entry& entry = m_first.saver ? addEntry() : m_first;
         saver.save(*getElement(), entry.saved);
         entry.saver = &saver;
     }
@@ -154,6 +154,8 @@ private:
         SavedProperty saved;
     };
 
+    /// Apart from `save`, which most snapshots call once.
+    [[gnu::noinline]] Entry& addEntry() { return m_others.emplace_front(); }
     /// Starts the snapshot of `element`.
     void bind(Impl const& element) noexcept { rebind(ModelElement(&element)); }
     /// Puts the saved values back, once, without upkeep and without allocating.

@@ -38,19 +38,22 @@ void reportChanges(ModelElement::Impl::Storage const& snapshot, ObserverList::Ro
 }  // namespace
 
 void Journal::commit() {
+    if (m_hasStructure || m_inUse != 1) return commitAll();
+    // The usual transaction, which changed properties of one element, without the loops.
+    Storage& snapshot = *m_snapshots.front();
+    settle(snapshot);
     std::exception_ptr firstFailure;
-    if (!m_hasStructure && m_inUse == 1) {
-        // The usual transaction, which changed properties of one element, without the loops.
-        Storage& snapshot = *m_snapshots.front();
-        settle(snapshot);
-        ObserverList::Round const round(m_model.m_observers);
-        if (!round.empty()) reportChanges(snapshot, round, firstFailure);
-    } else {
-        // Past this point the changes stand, whatever an observer or listener does.
-        if (m_hasStructure) prepareEvents();
-        settle();
-        report(firstFailure);
-    }
+    ObserverList::Round const round(m_model.m_observers);
+    if (!round.empty()) reportChanges(snapshot, round, firstFailure);
+    if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+void Journal::commitAll() {
+    // Past this point the changes stand, whatever an observer or listener does.
+    if (m_hasStructure) prepareEvents();
+    settle();
+    std::exception_ptr firstFailure;
+    report(firstFailure);
     if (m_hasStructure) {
         for (auto const& event : m_events) attempt(firstFailure, [&] { event->invoke(); });
         for (Destroyed const& destroyed : m_destroyed) destroyed.element->dropListeners();
@@ -97,9 +100,7 @@ public:
     explicit Closing(Model::Impl& model) noexcept : m_model(model), m_journal(std::move(model.m_journal)) {}
 
     ~Closing() {
-        if (!m_journal->isWorthKeeping()) return;
-        m_journal->clear();
-        m_model.m_spareJournal = std::move(m_journal);
+        if (m_journal->clear()) m_model.m_spareJournal = std::move(m_journal);
     }
 
     Journal* operator->() const noexcept { return m_journal.get(); }
@@ -111,12 +112,21 @@ private:
 
 Transaction::Transaction(Model::Impl& model) {
     model.refuseIfFrozen();
-    if (!model.m_journal) model.m_journal.swap(model.m_spareJournal);
-    if (!model.m_journal) model.m_journal = std::make_unique<Journal>(model);
+    if (!model.m_journal) {
+        if (model.m_spareJournal)
+            model.m_journal = std::move(model.m_spareJournal);
+        else
+            makeJournal(model);
+    }
     m_model = Model(&model);
-    auto const [mark, depth] = model.m_journal->enter();
+    auto const [mark, level] = model.m_journal->enter();
     m_changesAtStart = mark;
-    m_depth = depth;
+    m_level = level;
+}
+
+/// Apart, as it happens once for most models.
+[[gnu::noinline]] void Transaction::makeJournal(Model::Impl& model) {
+    model.m_journal = std::make_unique<Journal>(model);
 }
 
 void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invocation) {
@@ -126,22 +136,17 @@ void Transaction::eventEmitted(std::unique_ptr<AbstractDeferredInvocation> invoc
 
 void Transaction::commit() {
     if (!m_model) reportException<kz0::messages::InvalidValue>();
-    if (!m_model->journal()->leave()) return endInner();
+    Journal& journal = *m_model->journal();
+    // Ending while one that began within is open would leave that one to undo the changes after this returned. Those
+    // that began before this one and have ended already are no reason to refuse.
+    if (!journal.isNewest(m_level)) reportException<kz0::messages::TransactionOutOfOrder>();
+    if (!journal.leaveNewest()) return endInner();
     Model const model = std::move(m_model);  // an observer may drop every other handle
     close(*model);
 }
 
-/// Apart from `commit` too, so that the outermost one's commit does not pay for the order of inner ones.
-[[gnu::noinline]] void Transaction::endInner() {
-    Journal& journal = *m_model->journal();
-    // Ending while one that began within is open would leave that one to undo the changes after this returned. One
-    // that began outside this one and was abandoned already is no reason to refuse.
-    if (journal.depth() >= m_depth) {
-        journal.rejoin();
-        reportException<kz0::messages::TransactionOutOfOrder>();
-    }
-    m_model = Model();
-}
+/// Apart from `commit`, so that the outermost one's commit does not pay for letting go of the model.
+[[gnu::noinline]] void Transaction::endInner() noexcept { m_model = Model(); }
 
 /// Apart from `commit`, so that an inner transaction's commit does not pay for the outermost one's.
 [[gnu::flatten, gnu::noinline]] void Transaction::close(Model::Impl& model) {
@@ -155,7 +160,7 @@ void Transaction::commit() {
 
 void Transaction::abandon() noexcept {
     Journal& journal = *m_model->journal();
-    if (journal.leave())
+    if (journal.leave(m_level))
         Closing(*m_model)->undo();
     else
         journal.doomIfChangedSince(m_changesAtStart);

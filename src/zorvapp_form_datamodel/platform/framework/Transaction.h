@@ -12,7 +12,8 @@ class AbstractDeferredInvocation;
 /// Brackets changes of one model. Transactions nest flat: only the outermost one reports or undoes anything.
 ///
 /// The outermost transaction that ends without `commit` is undone in full. An inner one that ends so after changing
-/// something dooms the outermost, because half a change must never be committed.
+/// something dooms the outermost, because half a change must never be committed. Only a commit must come in turn; a
+/// transaction may end uncommitted at any time, and those still open keep their order.
 class [[nodiscard]] Transaction {
 public:
     /// Joins the open transaction of `model`, or opens one. Raises "InvalidValue" when the model is frozen.
@@ -35,15 +36,16 @@ public:
 private:
     class Closing;
 
+    static void makeJournal(Model::Impl& model);
     /// Ends the outermost transaction.
     static void close(Model::Impl& model);
-    /// Ends an inner transaction, which `commit` has taken out of the count already.
-    void endInner();
+    /// Ends an inner transaction, which `commit` has taken out of the journal already.
+    void endInner() noexcept;
     void abandon() noexcept;
 
     Model m_model;  ///< empty once the transaction has ended
     std::uint64_t m_changesAtStart;
-    int m_depth;  ///< how many transactions were open, this one included, when it began
+    int m_level;  ///< its place among the open transactions, the outermost first; the journal's `Entry::level`
 };
 
 }  // namespace kz::zero
