@@ -2,6 +2,7 @@
 //
 //     random_edits_test [--seed=N] [--steps=N]
 
+#include <optional>
 #include <random>
 #include <set>
 
@@ -135,6 +136,7 @@ private:
     }
 
     bool transact(int depth) {
+        if (depth == 0 && chance(4)) return transactOutOfTurn();
         Image const before = depth == 0 ? image() : Image();
         bool committed = false;
         {
@@ -148,6 +150,45 @@ private:
             if (!chance(3)) committed = raisedBy([&] { transaction.commit(); }) == "nothing";
         }
         if (depth == 0 && !committed) {
+            EXPECT_TRUE(image() == before) << "an undo left a trace:" << differenceOf(before, image());
+        }
+        return committed;
+    }
+
+    /// Opens two to four transactions, each within the last, with edits between, and ends them in any order, each by a
+    /// commit or uncommitted. A commit returns only where every transaction begun within it has ended, and else changes
+    /// nothing, its transaction staying open; the last one to end decides whether the changes stand.
+    bool transactOutOfTurn() {
+        Image const before = image();
+        std::vector<std::optional<kz::zero::Transaction>> open;
+        for (std::size_t n = 2 + below(3); n > 0; --n) {
+            open.emplace_back(m_model->beginTransaction());
+            if (chance(2)) edit();
+        }
+        bool committed = false;
+        for (std::size_t left = open.size(); left > 0;) {
+            std::size_t const which = below(open.size());
+            if (!open[which]) continue;
+            if (chance(2)) {
+                bool const newest = std::none_of(open.begin() + std::ptrdiff_t(which) + 1, open.end(),
+                                                 [](auto const& later) { return later.has_value(); });
+                std::string const outcome = raisedBy([&] { open[which]->commit(); });
+                if (!newest) {
+                    EXPECT_EQ(outcome, "TransactionOutOfOrder");
+                    continue;
+                }
+                // The last one commits, or is undone if one that ended before it had changed anything.
+                if (left > 1 || outcome != "TransactionUndone") {
+                    EXPECT_EQ(outcome, "nothing");
+                }
+                committed = left == 1 && outcome == "nothing";
+            }
+            open[which].reset();
+            --left;
+            if (left > 0 && chance(2)) edit();
+        }
+        EXPECT_FALSE(m_model->isInTransaction());
+        if (!committed) {
             EXPECT_TRUE(image() == before) << "an undo left a trace:" << differenceOf(before, image());
         }
         return committed;
