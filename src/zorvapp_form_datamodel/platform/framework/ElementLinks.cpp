@@ -58,6 +58,10 @@ void Impl::checkCompatibleModel(Impl const* other) const {
     if (other && !isOfSameModel(*other)) reportException<kz0::messages::CannotCreateCrossModelAssociation>();
 }
 
+void Impl::checkCompatibleModel(Model const& model) const {
+    if (m_modelSerial != model->m_serial) reportException<kz0::messages::CannotCreateCrossModelAssociation>();
+}
+
 void Impl::checkCircularContainment(Impl const* newContainer) const {
     if (newContainer && newContainer->isWithin(*this)) reportException<kz0::messages::InvalidValue>();
 }

@@ -102,6 +102,8 @@ public:
 
     /// Raises "CannotCreateCrossModelAssociation" for an element of another model.
     void checkCompatibleModel(Impl const* other) const;
+    /// The same for an element yet to be made in `model`.
+    void checkCompatibleModel(Model const& model) const;
     /// Raises "InvalidValue" when `newContainer` is this element or lies within it.
     void checkCircularContainment(Impl const* newContainer) const;
 
