@@ -97,7 +97,7 @@ public:
 
     /// Changes the container record and nothing else.
     void basicSetContainer(Impl* newContainer, meta::Property const& feature);
-    /// Takes the element out of whatever holds it, with the upkeep of both ends.
+    /// Takes the element out of whatever holds it, with the upkeep of both ends, as one change.
     void makeUncontained();
 
     /// Raises "CannotCreateCrossModelAssociation" for an element of another model.
