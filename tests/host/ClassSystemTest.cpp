@@ -10,6 +10,7 @@
 #include "zorvapp_form_datamodel/platform/host/lq/EmptyParentPackage.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/ObjectArrays.h"
 
 namespace {
@@ -63,6 +64,40 @@ TEST(Packages, OnlyMissingParentsAreMade) {
     EXPECT_STREQ(package("top.middle.lower")->info().getName(), "lower");
 
     EXPECT_RAISES("InvalidValue", registerPackage(".nameless.child"));
+}
+
+struct NoConversion final : COSConversion {
+    std::optional<ryArray> convert(ryArray const&) const override { return std::nullopt; }
+};
+
+/// Registers a package of its own, takes over a class and a conversion of another, and fails on its first run.
+int firstNeedRuns = 0;
+void registerNeededPackage() {
+    registerPackage("needed").addClass(std::make_unique<HandleClass>("needed.Class", noMembers));
+    registerPackage("replaced").addClass(std::make_unique<HandleClass>("replaced.Kept", noMembers));
+    COSTypeRepository::addConversion(makeInternedName(types::any), makeInternedName("replaced.Kept"),
+                                     std::make_unique<NoConversion>());
+    if (++firstNeedRuns == 1) refuseValue();
+}
+
+TEST(Packages, AFirstNeedThatFailsIsWithdrawnWholeAndTheNextNeedRunsItAgain) {
+    auto const any = makeInternedName(types::any), kept = makeInternedName("replaced.Kept");
+    COSClass const& earlierClass =
+        registerPackage("replaced").addClass(std::make_unique<HandleClass>("replaced.Kept", noMembers));
+    COSTypeRepository::addConversion(any, kept, std::make_unique<NoConversion>());
+    COSConversion const* const earlierConversion = COSTypeRepository::getConversion(any, kept);
+    COSPackage::registerOnFirstNeed(makeInternedName("needed"), registerNeededPackage);
+
+    EXPECT_RAISES("InvalidValue", COSClass::getClass(makeInternedName("needed.Class")));
+    EXPECT_EQ(package("needed"), nullptr);
+    EXPECT_EQ(COSClass::getClass(kept), &earlierClass);
+    EXPECT_EQ(COSTypeRepository::getConversion(any, kept), earlierConversion);
+
+    EXPECT_NE(COSClass::getClass(makeInternedName("needed.Class")), nullptr);
+    EXPECT_NE(COSClass::getClass(kept), &earlierClass);
+    EXPECT_EQ(firstNeedRuns, 2);
+    EXPECT_EQ(COSClass::getClass(makeInternedName("needed.Other")), nullptr);
+    EXPECT_EQ(firstNeedRuns, 2);
 }
 
 TEST(Classes, MembersAreInheritedAndMissingOnesAreNamed) {

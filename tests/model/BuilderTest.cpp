@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "model/Reflection.h"
 
 namespace test {
@@ -223,11 +225,32 @@ TEST_F(Builders, CanBeUsedAgainInAnyModelAlsoAfterAFailedRun) {
     EXPECT_EQ(other->size(), 2u);
 }
 
-TEST_F(Builders, RefuseASelectionFromAnotherModel) {
+TEST_F(Builders, RefuseASelectionFromAnotherModelBeforeMakingAnything) {
     Model const other = Model::create();
-    EXPECT_RAISES("CannotCreateCrossModelAssociation",
-                  ComboBox::Builder(model).setSelected(Item::create(other)).create());
-    EXPECT_EQ(model->size(), 0u);
+    Item const foreign = Item::create(other);
+    Panel const panel = make<Panel>();
+    auto const box = [&] { return ComboBox::Builder().setSelected(foreign); };
+    struct Road {
+        char const* name;
+        std::function<void()> create;
+    };
+    Road const roads[] = {
+        {"create", [&] { ComboBox::Builder(model).setSelected(foreign).create(); }},
+        {"deferred", [&] { ComboBox::Builder(model).setSelected(foreign).createDeferred(); }},
+        {"createInto", [&] { panel->createIntoChildren(box()); }},
+        {"nested", [&] { Panel::Builder(model).addChildren(Tab::Builder().addChildren(box())).create(); }},
+        {"nested createInto", [&] { panel->createIntoChildren(Panel::Builder().addChildren(box())); }},
+    };
+    for (Road const& road : roads) {
+        recorder.take();
+        kz::zero::Transaction transaction = model->beginTransaction();
+        panel->setWidgetTag(fl::i18n::utf8_to_ustring(road.name));
+        EXPECT_RAISES("CannotCreateCrossModelAssociation", road.create()) << road.name;
+        EXPECT_RAISES("nothing", transaction.commit()) << road.name;
+        EXPECT_THAT(recorder.take(), ElementsAre("Panel.WidgetTag")) << road.name;
+        EXPECT_EQ(model->size(), 1u) << road.name;
+    }
+    EXPECT_EQ(other->size(), 1u);
 }
 
 TEST_F(Builders, MakeOneElementPerRunAndChildrenOnlyWithinOne) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "model/Reflection.h"
@@ -442,6 +443,28 @@ TEST_F(Parent, AndChildrenStayInStep) {
 
     EXPECT_THAT(reportsOf([&] { widget->setParent({}); }), UnorderedElementsAre("Button.Parent", "Tab.Children"));
     EXPECT_TRUE(widget && widget->isTopLevel());
+}
+
+TEST_F(Parent, IsLeftInOneChangeThatAnObserverWhichThrowsCannotCutShort) {
+    Panel const panel = make<Panel>();
+    Widget const button = panel->createIntoChildren(Button::Builder());
+    recorder.take();
+    std::vector<bool> heldWhenHeard;
+    OnChange const throwing(model, [&](auto const&...) {
+        heldWhenHeard.push_back(button->hasParent());
+        throw std::runtime_error("observer");
+    });
+
+    EXPECT_THROW(button->makeUncontained(), std::runtime_error);
+    EXPECT_THAT(recorder.take(), UnorderedElementsAre("Button.Parent", "Panel.Children"));
+    EXPECT_FALSE(heldWhenHeard.empty());
+    EXPECT_THAT(heldWhenHeard, testing::Each(false));
+    EXPECT_TRUE(button->isTopLevel());
+    EXPECT_FALSE(panel->hasChildren());
+
+    EXPECT_THROW(panel->getChildren()->add(button), std::runtime_error);
+    EXPECT_EQ(button->getParent(), panel);
+    EXPECT_THAT(panel->getChildren()->getAllValues(), ElementsAre(button));
 }
 
 TEST_F(Parent, RefusesAContainerThatCannotHoldTheWidget) {

@@ -46,6 +46,35 @@ TEST_F(Creation, AStructMayReferToAnExistingElement) {
     EXPECT_TRUE(sameObject(make("ComboBox", record({{"Selected", item}})).get("Selected"), item));
 }
 
+TEST_F(Creation, AnElementOfAnotherModelIsRefusedBeforeAnythingIsMade) {
+    Value const other = script::construct("kz.zero.Model");
+    Value const foreign = script::construct(dotted("Item"), other);
+    Value panel = make("Panel");
+    Value const selecting = record({{"Class", u"ComboBox"}, {"Selected", foreign}});
+    struct Road {
+        std::string by;  ///< a constructor, or a method of the panel
+        Value values;
+    };
+    Road const roads[] = {
+        {"createIntoChildren", selecting},
+        {"ComboBox", record({{"Selected", foreign}})},
+        {"Tab", record({{"Children", record({{"Class", u"Panel"}, {"Children", selecting}})}})},
+        {"createIntoChildren", record({{"Class", u"Tab"}, {"Children", cell({selecting})}})},
+    };
+    for (Road const& road : roads) {
+        std::u16string const tag = fl::i18n::utf8_to_ustring(road.by + std::to_string(&road - roads));
+        kz::zero::Transaction transaction = model.as<kz::zero::Model>()->beginTransaction();
+        panel.set("WidgetTag", tag);
+        bool const isMethod = road.by.starts_with("createInto");
+        EXPECT_RAISES("CannotCreateCrossModelAssociation",
+                      isMethod ? panel.call(road.by, road.values) : make(road.by, road.values))
+            << road.by;
+        EXPECT_RAISES("nothing", transaction.commit()) << road.by;
+        EXPECT_EQ(elementCount(), 1u) << road.by;
+        EXPECT_EQ(panel.get("WidgetTag").as<std::u16string>(), tag) << road.by;
+    }
+}
+
 TEST_F(Creation, AConstructorTakesValuesAndAUuidInEitherOrder) {
     Value const values = record({{"Class", u"Button"}, {"Text", u"Save"}});
     for (bool const uuidFirst : {false, true}) {

@@ -7,11 +7,24 @@
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
+#include "zorvapp_form_datamodel/platform/host/Script.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSType.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 
 namespace {
 
 std::optional<long> allocationsLeft;
 long liveAllocations = 0;
+
+/// Lets memory run out after that many allocations, until it goes out of scope, by an exception too.
+struct Exhausted {
+    explicit Exhausted(long allocations) { allocationsLeft = allocations; }
+    Exhausted(Exhausted const&) = delete;
+    ~Exhausted() { allocationsLeft.reset(); }
+};
 
 }  // namespace
 
@@ -97,12 +110,11 @@ bool succeedsWith(long allocations, Edit const& edit) {
     ModelImage const before = imageOf(scene.model);
     bool succeeded = true;
     try {
-        allocationsLeft = allocations;
+        Exhausted const exhausted(allocations);
         edit.apply(scene);
     } catch (std::bad_alloc const&) {
         succeeded = false;
     }
-    allocationsLeft.reset();
 
     EXPECT_TRUE(succeeded ? edit.isApplied(scene) : imageOf(scene.model) == before) << "with " << allocations;
     EXPECT_EQ(findBreach(scene.model), "");
@@ -124,6 +136,51 @@ TEST_P(OutOfMemory, LeavesTheModelUnchangedOrFullyChangedAndLeaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, OutOfMemory, testing::ValuesIn(edits));
+
+// The scripting classes come when a program first names one. Memory that runs out meanwhile must leave no class
+// behind, and the next need must bring them all.
+TEST(OutOfMemoryInAFirstNeed, LeavesNothingRegisteredAndTheNextNeedRegistersTheWholePackage) {
+    std::string const package = "zorvgui.internal.form.model";
+    auto const name = [&](std::string_view type) { return package + '.' + std::string(type); };
+    auto const& packages = tesk::NameTable<tesk::COSPackage>::instance();
+    auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
+    auto const hasConversion = [&] {
+        return tesk::COSTypeRepository::getConversion(tesk::makeInternedName(tesk::types::any),
+                                                      tesk::makeInternedName(name("Alignment"))) != nullptr;
+    };
+    auto const whole = [&] {
+        auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(package));
+        return registered && registered->classes().size() == 44;
+    };
+    script::Value const model = script::construct("kz.zero.Model");
+    ASSERT_EQ(tesk::COSPackage::getPackage(tesk::makeInternedName(package)), nullptr);
+    std::size_t const packagesBefore = packages.size(), classesBefore = classes.size();
+    ASSERT_FALSE(hasConversion());
+
+    long withoutPackage = 0;
+    for (long allocations = 0;; ++allocations) {
+        std::optional<script::Value> button;
+        try {
+            Exhausted const exhausted(allocations);
+            button = script::construct(name("Button"), model);
+        } catch (std::bad_alloc const&) {
+        }
+        if (button) break;
+        // Memory may also run out once the package has come, while the button is made.
+        if (whole()) continue;
+        ++withoutPackage;
+        ASSERT_EQ(packages.size(), packagesBefore) << "with " << allocations;
+        ASSERT_EQ(classes.size(), classesBefore) << "with " << allocations;
+        ASSERT_FALSE(hasConversion()) << "with " << allocations;
+    }
+    EXPECT_GT(withoutPackage, 100);
+    EXPECT_TRUE(whole());
+
+    script::Value button = script::construct(name("Button"), model, script::record({{"Text", u"Save"}}));
+    button.set("Enabled", false);  // a property of the superclass
+    EXPECT_FALSE(button.as<Button>()->getEnabled());
+    EXPECT_EQ(script::Value(u"RIGHT").as<Alignment>(), Alignment::RIGHT);
+}
 
 }  // namespace
 }  // namespace test

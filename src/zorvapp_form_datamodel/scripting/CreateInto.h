@@ -6,8 +6,9 @@
 namespace zorvgui::internal::form::model::lq {
 
 /// The method `createInto<Property>(owner [, values] [, uuid])`: creates an element in the owner's model, and puts it
-/// into a containment property. These are two commits, so an element whose insertion is refused stays in the model,
-/// without a container.
+/// into a containment property, as one change. What the property or the builder refuses, such as a value that names an
+/// element of another model, is refused before anything is made, and an insertion that is refused takes the new element
+/// away again: either way the model is as it was, and a transaction around the call can still commit.
 class CreateInto final : public tesk::factory::TeskMethod {
 public:
     explicit CreateInto(kz::zero::meta::Property const& property);

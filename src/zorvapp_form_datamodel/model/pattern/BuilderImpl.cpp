@@ -141,7 +141,7 @@ ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid
         transaction.commit();
         return element;
     }
-    if (!deferred && getModel()) checkChildren();  // without a model the run refuses to start
+    if (getModel()) checkDrafts(deferred);  // without a model the run refuses to start
     Orchestrator run(*this);
     ModelElement element = build(deferred, uuid);
     if (!deferred) cascadeCreation(*element);
@@ -198,8 +198,9 @@ void BuilderImpl::cascadeCreation(Element& element) const {
     }
 }
 
-void BuilderImpl::checkChildren() const {
-    if (m_children.empty()) return;
+void BuilderImpl::checkDrafts(bool deferred) const {
+    checkValues(getModel());
+    if (deferred || m_children.empty()) return;
     std::vector<BuilderImpl const*> unchecked{this};
     std::vector<Builder const*> siblings;
     while (!unchecked.empty()) {
@@ -212,11 +213,18 @@ void BuilderImpl::checkChildren() const {
             if (siblings.empty() || !builder.isSet(access.index)) return;
             for (Builder const* const child : siblings) {
                 auto const* const nested = dynamic_cast<BuilderImpl const*>(child);
-                if (nested && !nested->m_children.empty()) unchecked.push_back(nested);
+                if (!nested) continue;
+                nested->checkValues(getModel());
+                if (!nested->m_children.empty()) unchecked.push_back(nested);
             }
             access.checkNewChildren(nullptr, siblings);
         });
     }
+}
+
+void BuilderImpl::checkValues(kz::zero::Model const& model) const {
+    for (auto const& [index, value] : m_values)
+        if (isSet(index)) propertyTable().find(index)->checkNewValue(model, value);
 }
 
 std::vector<BuilderImpl::PendingChild> BuilderImpl::pendingChildren() const {

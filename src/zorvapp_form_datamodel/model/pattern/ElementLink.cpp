@@ -57,6 +57,10 @@ void LinkAccess::set(Element& owner, Value const& value, AccessTag tag) const {
 
 Value LinkAccess::normalize(Value const& value) const { return toValue(fromValue(value)); }
 
+void LinkAccess::checkNewValue(kz::zero::Model const& model, Value const& value) const {
+    if (ModelElement const target = fromValue(value); !target.isEmpty()) target->checkCompatibleModel(model);
+}
+
 void LinkAccess::restore(Element& owner, SavedProperty& saved) const noexcept {
     link(owner).m_target = std::move(saved.as<ModelElement>());
 }

@@ -40,6 +40,7 @@ public:
     void disassociate(Element& owner) const final;
 
     Value normalize(Value const& value) const final;
+    void checkNewValue(kz::zero::Model const& model, Value const& value) const final;
 
 protected:
     using SingleElementAccess::SingleElementAccess;

@@ -73,6 +73,9 @@ public:
     virtual Value normalize(Value const& value) const { return value; }
     /// Gives a new element one of the values that its builder kept.
     virtual void initialize(Element& owner, Value const& value) const { set(owner, value, AccessTag::PUBLIC_ACCESS); }
+    /// Refuses, before anything is created, a value that a builder kept and that a new element of `model` could not
+    /// take.
+    virtual void checkNewValue(kz::zero::Model const& /*model*/, Value const& /*value*/) const {}
     virtual void reserve(Element& /*owner*/, std::size_t /*children*/) const {}
     /// Puts a new child into the property, with upkeep.
     virtual void adopt(Element& owner, ModelElement const& child) const;

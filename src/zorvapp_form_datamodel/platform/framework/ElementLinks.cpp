@@ -41,6 +41,8 @@ void Impl::makeUncontained() {
     ModelElement const owner = m_container;
     meta::Property const feature = m_containmentFeature;
 
+    // Observers hear of both ends once the element has left, so one that throws cannot leave it half-way.
+    Transaction transaction = beginTransaction();
     if (owner && feature) {
         // A derived property stores nothing: only an attached collection can hold the element through one.
         if (owner->getMetaClass()->hasProperty(feature) && !feature->isDerived()) owner->inverseRemove(self, feature);
@@ -52,10 +54,15 @@ void Impl::makeUncontained() {
     }
     if (feature && getMetaClass()->hasProperty(feature->getOpposite())) inverseRemove(owner, feature->getOpposite());
     basicSetContainer(nullptr, {});
+    transaction.commit();
 }
 
 void Impl::checkCompatibleModel(Impl const* other) const {
     if (other && !isOfSameModel(*other)) reportException<kz0::messages::CannotCreateCrossModelAssociation>();
+}
+
+void Impl::checkCompatibleModel(Model const& model) const {
+    if (m_modelSerial != model->m_serial) reportException<kz0::messages::CannotCreateCrossModelAssociation>();
 }
 
 void Impl::checkCircularContainment(Impl const* newContainer) const {

@@ -97,11 +97,13 @@ public:
 
     /// Changes the container record and nothing else.
     void basicSetContainer(Impl* newContainer, meta::Property const& feature);
-    /// Takes the element out of whatever holds it, with the upkeep of both ends.
+    /// Takes the element out of whatever holds it, with the upkeep of both ends, as one change.
     void makeUncontained();
 
     /// Raises "CannotCreateCrossModelAssociation" for an element of another model.
     void checkCompatibleModel(Impl const* other) const;
+    /// The same for an element yet to be made in `model`.
+    void checkCompatibleModel(Model const& model) const;
     /// Raises "InvalidValue" when `newContainer` is this element or lies within it.
     void checkCircularContainment(Impl const* newContainer) const;
 

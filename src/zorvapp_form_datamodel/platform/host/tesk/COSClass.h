@@ -12,7 +12,7 @@ namespace tesk {
 class COSClass {
 public:
     /// Null if no class has this dotted name, also once the package that would hold it has come, if it waited for its
-    /// first need (`COSPackage::registerOnFirstNeed`).
+    /// first need (`COSPackage::registerOnFirstNeed`). A first need that fails leaves from here.
     static COSClass const* getClass(COSInterned name);
 
     /// For a name that a script gave: raises NoSuchClass.

@@ -1,20 +1,47 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 
 namespace tesk {
 namespace {
 
-/// The packages that come on their first need, with what registers each. One leaves the list before it runs.
+/// A package that comes on its first need, with what registers it.
+struct WaitingPackage {
+    COSInterned name;
+    void (*registration)();
+    bool running = false;
+};
+
+/// A package stays on the list once it has come: if a failure takes it back, the next need registers it again.
 auto& waitingPackages() {
-    static kz::zero::NeverDestroyed<std::vector<std::pair<COSInterned, void (*)()>>> waiting;
+    static kz::zero::NeverDestroyed<std::vector<WaitingPackage>> waiting;
     return *waiting;
 }
+
+/// Where the registries stand: a registration that fails is taken back to here, whole.
+class RegistryMark {
+public:
+    RegistryMark() noexcept
+        : m_packages(NameTable<COSPackage>::instance().size()),
+          m_classes(NameTable<COSClass>::instance().size()),
+          m_conversions(COSTypeRepository::added()) {}
+
+    void withdraw() const noexcept {
+        NameTable<COSPackage>::instance().withdrawSince(m_packages);
+        NameTable<COSClass>::instance().withdrawSince(m_classes);
+        COSTypeRepository::withdrawSince(m_conversions);
+    }
+
+private:
+    std::size_t m_packages;
+    std::size_t m_classes;
+    std::size_t m_conversions;
+};
 
 }  // namespace
 
@@ -26,21 +53,33 @@ COSPackage& COSPackage::addPackage(std::unique_ptr<COSPackageInfo> info) {
 }
 
 void COSPackage::registerOnFirstNeed(COSInterned name, void (*registration)()) {
-    waitingPackages().emplace_back(name, registration);
+    waitingPackages().push_back({name, registration});
 }
 
 bool COSPackage::registerForClass(COSInterned className) {
     auto& waiting = waitingPackages();
     std::string_view const name = className.view();
-    auto const holder = std::ranges::find_if(waiting, [&](auto const& package) {
-        std::string_view const packageName = package.first.view();
-        return name.size() > packageName.size() && name.starts_with(packageName) && name[packageName.size()] == '.';
+    auto const holder = std::ranges::find_if(waiting, [&](WaitingPackage const& package) {
+        std::string_view const packageName = package.name.view();
+        return !package.running && name.size() > packageName.size() && name.starts_with(packageName) &&
+               name[packageName.size()] == '.';
     });
-    if (holder == waiting.end()) return false;
-    auto const [packageName, registration] = *holder;
-    waiting.erase(holder);
-    if (getPackage(packageName)) return false;  // the entry point came first
-    registration();
+    // None waits, or it came already: through the entry point, or at an earlier need.
+    if (holder == waiting.end() || getPackage(holder->name)) return false;
+
+    // By index, as the registration may add to the list. While it runs, a need of its own classes does not start it
+    // again.
+    std::size_t const index = holder - waiting.begin();
+    RegistryMark const before;
+    waiting[index].running = true;
+    try {
+        waiting[index].registration();
+    } catch (...) {
+        before.withdraw();
+        waiting[index].running = false;
+        throw;
+    }
+    waiting[index].running = false;
     return true;
 }
 

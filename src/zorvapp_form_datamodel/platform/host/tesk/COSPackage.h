@@ -23,11 +23,12 @@ public:
 
     /// Lets a library's package come when one of its classes is first wanted and it is not registered yet, so that a
     /// program that uses the classes without a scripting environment need not call the library's entry point first.
-    /// `registration` is what the entry point runs; it runs at most once this way.
+    /// `registration` is what the entry point runs.
     static void registerOnFirstNeed(COSInterned name, void (*registration)());
 
-    /// Runs the registration of the package that would hold the class `className`, if one waits for it. Whether one
-    /// ran.
+    /// Runs the registration of the package that would hold the class `className`, if one waits for it and it is not
+    /// registered. Whether one ran. A registration that fails is withdrawn whole, the packages, classes and conversions
+    /// that it added, and its exception leaves from here: the next need runs it again.
     static bool registerForClass(COSInterned className);
 
     COSPackage(COSInterned name, std::unique_ptr<COSPackageInfo> info) : m_name(name), m_info(std::move(info)) {}

@@ -1,28 +1,34 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 
-#include <map>
-
-#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 
 namespace tesk {
 namespace {
 
 using TypePair = std::pair<COSInterned, COSInterned>;
 
-auto& conversions() {
-    static kz::zero::NeverDestroyed<std::map<TypePair, std::unique_ptr<COSConversion>>> table;
-    return *table;
-}
+/// A conversion as the repository keeps it, under its pair of types.
+struct Conversion {
+    Conversion(TypePair const&, std::unique_ptr<COSConversion> added) : conversion(std::move(added)) {}
+
+    std::unique_ptr<COSConversion> conversion;
+};
+
+auto& conversions() { return NameTable<Conversion, TypePair>::instance(); }
 
 }  // namespace
 
 COSConversion const* COSTypeRepository::getConversion(COSInterned from, COSInterned to) {
-    auto const found = conversions().find({from, to});
-    return found != conversions().end() ? found->second.get() : nullptr;
+    Conversion const* const found = conversions().find({from, to});
+    return found ? found->conversion.get() : nullptr;
 }
 
 void COSTypeRepository::addConversion(COSInterned from, COSInterned to, std::unique_ptr<COSConversion> conversion) {
-    conversions()[{from, to}] = std::move(conversion);
+    conversions().add({from, to}, std::move(conversion));
 }
+
+std::size_t COSTypeRepository::added() noexcept { return conversions().size(); }
+
+void COSTypeRepository::withdrawSince(std::size_t count) noexcept { conversions().withdrawSince(count); }
 
 }  // namespace tesk

@@ -19,11 +19,16 @@ public:
 /// The conversions that libraries have added to the host's own, at most one per pair of types.
 class COSTypeRepository {
 public:
-    /// Null if there is none; valid until it is replaced.
+    /// Null if there is none. Every conversion lives as long as the process.
     static COSConversion const* getConversion(COSInterned from, COSInterned to);
 
-    /// Takes the place of the pair's earlier conversion, which is deleted.
+    /// Takes the place of the pair's earlier conversion, which comes back if this one is withdrawn.
     static void addConversion(COSInterned from, COSInterned to, std::unique_ptr<COSConversion> conversion);
+
+    /// How many conversions were ever added: what `withdrawSince` takes.
+    static std::size_t added() noexcept;
+    /// Withdraws the conversions added since `added()` gave `count`. Allocates nothing.
+    static void withdrawSince(std::size_t count) noexcept;
 };
 
 }  // namespace tesk

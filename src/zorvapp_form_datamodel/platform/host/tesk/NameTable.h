@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSInterned.h"
@@ -9,7 +11,7 @@
 namespace tesk {
 
 /// Owns everything that was ever registered, at a fixed address, and finds the newest entry of each name.
-template <class Entry>
+template <class Entry, class Name = COSInterned>
 class NameTable {
 public:
     /// Never destroyed: scripting objects in static storage need their classes while the process exits.
@@ -19,20 +21,47 @@ public:
     }
 
     template <class Info>
-    Entry& add(COSInterned name, Info info) {
-        Entry& entry = m_entries.emplace_back(name, std::move(info));
-        m_newest[name] = &entry;
+    Entry& add(Name const& name, Info info) {
+        auto& [key, entry] = m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                                                    std::forward_as_tuple(name, std::move(info)));
+        try {
+            m_newest[key] = &entry;
+        } catch (...) {
+            m_entries.pop_back();
+            throw;
+        }
         return entry;
     }
 
-    Entry* find(COSInterned name) const {
+    Entry* find(Name const& name) const {
         auto const found = m_newest.find(name);
         return found != m_newest.end() ? found->second : nullptr;
     }
 
+    /// How many entries were ever added.
+    std::size_t size() const noexcept { return m_entries.size(); }
+
+    /// Withdraws the entries added since there were `size`, newest first, and gives each of their names the entry that
+    /// it had before. Allocates nothing, so that a registration that ran out of memory can be taken back whole.
+    void withdrawSince(std::size_t size) noexcept {
+        while (m_entries.size() > size) {
+            Name const& name = m_entries.back().first;
+            auto const newest = m_newest.find(name);
+            if (newest != m_newest.end() && newest->second == &m_entries.back().second) {
+                auto const earlier = std::find_if(std::next(m_entries.rbegin()), m_entries.rend(),
+                                                  [&](auto const& other) { return other.first == name; });
+                if (earlier != m_entries.rend())
+                    newest->second = &earlier->second;
+                else
+                    m_newest.erase(newest);
+            }
+            m_entries.pop_back();
+        }
+    }
+
 private:
-    std::deque<Entry> m_entries;
-    std::map<COSInterned, Entry*> m_newest;
+    std::deque<std::pair<Name, Entry>> m_entries;
+    std::map<Name, Entry*> m_newest;
 };
 
 }  // namespace tesk
