@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
@@ -222,6 +223,8 @@ private:
         if (m_withProxies && chance(10)) return proxies < 30 ? void(createProxy(owner)) : destroyAProxy();
         if (m_withProxies && chance(20)) return fileAPairTwiceAndRekeyIt(owner);
         if (chance(15)) return createIntoByScript(owner);
+        if (m_model->size() - proxies < 40 && chance(15)) return selectFromAnyModel(owner);
+        if (chance(15)) return leaveWhileAnObserverThrows(owner);
         if (chance(12)) return attachACollection(owner);
         if (!m_attached.empty() && chance(4)) {
             auto& collection = *m_attached[below(m_attached.size())];
@@ -340,6 +343,54 @@ private:
                 << method.name << " was refused and left a trace:" << differenceOf(before, image());
             throw;
         }
+    }
+
+    /// A combo box whose selection may be of another model, made by a builder or by a script, on its own or within a
+    /// new child of the owner. The other model is known before anything is made, so a refusal leaves no trace, also
+    /// within an open transaction.
+    void selectFromAnyModel(ModelElement const& owner) {
+        Item const item = Item::cast(pick(Item::metaClass()));
+        Container const container = Container::cast(owner);
+        script::Value const selecting = script::record({{"Class", u"ComboBox"}, {"Selected", item}});
+        // Outside a transaction the step itself compares the model after a refusal.
+        std::optional<Image> const before = m_model->isInTransaction() ? std::optional(image()) : std::nullopt;
+        try {
+            switch (below(container ? 4 : 2)) {
+                case 0: return remember(ComboBox::Builder(m_model).setSelected(item).create());
+                case 1:
+                    return remember(script::construct("zorvgui.internal.form.model.ComboBox", script::Value(m_model),
+                                                      script::record({{"Selected", item}}))
+                                        .as<ModelElement>());
+                case 2:
+                    return remember(container->createIntoChildren(
+                        Panel::Builder().addChildren(ComboBox::Builder().setSelected(item))));
+                default:
+                    return remember(
+                        script::Value(container)
+                            .call("createIntoChildren", script::record({{"Class", u"Tab"}, {"Children", selecting}}))
+                            .as<ModelElement>());
+            }
+        } catch (foundation::core::except::IMsgIDException const&) {
+            EXPECT_TRUE(!before || image() == *before)
+                << "a builder was refused and left a trace:" << differenceOf(*before, image());
+            throw;
+        }
+    }
+
+    /// Takes an element out of its container while an observer throws at each change that it hears, as observers may:
+    /// the change stands whole, and the other observers hear all of it.
+    void leaveWhileAnObserverThrows(ModelElement const& element) {
+        struct Throwing : kz::zero::ModelObserver {
+            using ModelObserver::ModelObserver;
+            void onChanged(ModelElement const&, meta::Property const&, Element::Storage const&) override {
+                throw std::runtime_error("an observer");
+            }
+        } const throwing(m_model);
+        try {
+            element->makeUncontained();
+        } catch (std::runtime_error const&) {
+        }
+        EXPECT_TRUE(element->isTopLevel()) << "an element was left half-way out of its container";
     }
 
     void create() {
