@@ -248,8 +248,8 @@ TEST_F(ProxyTable, ContainsAProxyWhereItContainsTheMembersSoThatItLeavesWhenDest
          {Case{"a map", metadata, panel, pair, loosePair, otherPanel->getMetadata()},
           Case{"a set", set.get(), pane, tab, looseTab, otherPanel->getChildren()}}) {
         SCOPED_TRACE(name);
-        auto const proxyFor = [&] {
-            return model->createProxy(target->getMetaClass(), target->getPersistentProxyId(true));
+        auto const proxyFor = [&, &of = target] {
+            return model->createProxy(of->getMetaClass(), of->getPersistentProxyId(true));
         };
         meta::Property const& feature = collection->getCollectionProperty();
 
