@@ -226,15 +226,21 @@ double replaceLast(kz::zero::ElementSequence<T>& list, T const (&spares)[2]) {
     return ns;
 }
 
+/// A combo box of `size` items, added in one transaction.
+ComboBox comboOf(kz::zero::Model const& model, long size) {
+    ComboBox const combo = ComboBox::create(model);
+    auto transaction = model->beginTransaction();
+    for (long i = 0; i < size; ++i) combo->getItems()->add(Item::create(model));
+    transaction.commit();
+    return combo;
+}
+
 /// A list that is not unique, where any element may fill several slots.
 double replaceItem(long size) {
     kz::zero::Model const model = kz::zero::Model::create();
     Counter const heard(model);
-    ComboBox const combo = ComboBox::create(model);
+    ComboBox const combo = comboOf(model, size);
     auto& items = *combo->getItems();
-    auto transaction = model->beginTransaction();
-    for (long i = 0; i < size; ++i) items.add(Item::create(model));
-    transaction.commit();
     Item const spares[] = {Item::create(model), Item::create(model)};
     return replaceLast(items, spares);
 }
@@ -424,11 +430,8 @@ double replaceUndone(kz::zero::Model const& model, kz::zero::ElementSequence<T>&
 double replaceItemUndone(long size) {
     kz::zero::Model const model = kz::zero::Model::create();
     Counter const heard(model);
-    ComboBox const combo = ComboBox::create(model);
+    ComboBox const combo = comboOf(model, size);
     auto& items = *combo->getItems();
-    auto transaction = model->beginTransaction();
-    for (long i = 0; i < size; ++i) items.add(Item::create(model));
-    transaction.commit();
     return replaceUndone(model, items, Item::create(model));
 }
 
