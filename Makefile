@@ -17,6 +17,8 @@ else
     $(error COMPILER is gcc or clang, not $(COMPILER))
 endif
 RELEASE = release$(PRESET_SUFFIX)
+# What building the libraries needs; the tests and the benchmark need more.
+LIBRARY_PACKAGES = $(COMPILER_PACKAGES) cmake ninja-build libboost-dev
 SOURCES = $(shell find src tests examples benchmarks -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build --preset $(RELEASE) -j $(JOBS)
 INSTALLED = $(CURDIR)/build/installed
@@ -31,7 +33,7 @@ test: build
 
 # Needs neither GoogleTest nor Google Benchmark: a tree that is not configured yet is configured without the tests.
 demo:
-	@tools/install-packages $(COMPILER_PACKAGES) cmake ninja-build libboost-dev
+	@tools/install-packages $(LIBRARY_PACKAGES)
 	cmake --preset $(RELEASE) -DFORM_BUILD_EXAMPLES=ON \
 	    $(if $(wildcard build/$(RELEASE)/CMakeCache.txt),,-DFORM_BUILD_TESTS=OFF)
 	$(BUILD) --target settings_form
@@ -100,6 +102,6 @@ clean:
 	rm -rf build
 
 configure-release configure-sanitize: configure-%:
-	@tools/install-packages $(COMPILER_PACKAGES) $(if $(filter sanitize,$*),$(SANITIZER_PACKAGES)) cmake ninja-build \
-	    libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
+	@tools/install-packages $(LIBRARY_PACKAGES) $(if $(filter sanitize,$*),$(SANITIZER_PACKAGES)) libgtest-dev \
+	    libgmock-dev libbenchmark-dev
 	cmake --preset $*$(PRESET_SUFFIX) -DFORM_BUILD_TESTS=ON -DFORM_BUILD_EXAMPLES=ON
