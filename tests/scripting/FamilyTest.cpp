@@ -53,12 +53,17 @@ TEST(Family, AParentPackageThatWaitsBeforeTheFormPackageIsTheOneThatItReuses) {
     EXPECT_EQ(parentRuns, 1);
 }
 
-TEST(Family, AChildPackageThatWaitsAfterTheFormPackageComesAtItsOwnNeed) {
+/// A package inside the form package, waiting after it.
+void loadFormLibraryThenWaitWithExtra() {
     loadFormLibrary();
     COSPackage::registerOnFirstNeed(makeInternedName(extra), [] {
         ++extraRuns;
         registerFamilyPackage(extra, "More");
     });
+}
+
+TEST(Family, AChildPackageThatWaitsAfterTheFormPackageComesAtItsOwnNeed) {
+    loadFormLibraryThenWaitWithExtra();
 
     // Its need brings the form package first, which holds it.
     EXPECT_TRUE(known(extra + ".More"));
@@ -71,11 +76,7 @@ TEST(Family, AChildPackageThatWaitsAfterTheFormPackageComesAtItsOwnNeed) {
 }
 
 TEST(Family, AChildPackageThatWaitsAfterTheFormPackageComesAfterIt) {
-    loadFormLibrary();
-    COSPackage::registerOnFirstNeed(makeInternedName(extra), [] {
-        ++extraRuns;
-        registerFamilyPackage(extra, "More");
-    });
+    loadFormLibraryThenWaitWithExtra();
 
     EXPECT_TRUE(known(dotted("Button")));
     EXPECT_EQ(extraRuns, 0);
