@@ -100,6 +100,46 @@ TEST(Packages, AFirstNeedThatFailsIsWithdrawnWholeAndTheNextNeedRunsItAgain) {
     EXPECT_EQ(firstNeedRuns, 2);
 }
 
+// A library of the family registered "family.member" through its entry point, which made the parent "family" that no
+// one had registered yet; another library waits to bring the parent with a class of its own.
+int familyRuns = 0;
+
+TEST(Packages, AParentThatWaitsComesThoughAnotherPackageMadeOneOfItsName) {
+    registerPackage("family.member").addClass(std::make_unique<HandleClass>("family.member.Class", noMembers));
+    COSPackage::registerOnFirstNeed(makeInternedName("family"), [] {
+        ++familyRuns;
+        registerPackage("family").addClass(std::make_unique<HandleClass>("family.Shared", noMembers));
+    });
+
+    EXPECT_NE(COSClass::getClass(makeInternedName("family.Shared")), nullptr);
+    EXPECT_EQ(familyRuns, 1);
+    EXPECT_NE(COSClass::getClass(makeInternedName("family.member.Class")), nullptr);
+    EXPECT_EQ(COSClass::getClass(makeInternedName("family.Other")), nullptr);
+    EXPECT_EQ(familyRuns, 1);
+}
+
+// A class registered before a registration that fails, whose definition is first needed inside it, finds there its
+// superclass in a package that came inside it too and is withdrawn with it.
+TEST(Packages, AClassKeepsASuperclassThatAFailedRegistrationWithdrew) {
+    registerPackage("early").addClass(std::make_unique<HandleClass>("early.Derived", deriveFrom("late.Base")));
+    COSPackage::registerOnFirstNeed(makeInternedName("late"), [] {
+        registerPackage("late").addClass(std::make_unique<HandleClass>("late.Base", addWeight));
+    });
+    COSPackage::registerOnFirstNeed(makeInternedName("failing"), [] {
+        registerPackage("failing");
+        (void)COSClass::named(makeInternedName("early.Derived")).definition();
+        refuseValue();
+    });
+
+    EXPECT_RAISES("InvalidValue", COSClass::getClass(makeInternedName("failing.Class")));
+    EXPECT_EQ(package("late"), nullptr);
+    Thing thing;
+    Value object = objectOf(thing, "early.Derived");
+    object.set("Weight", 3);
+    EXPECT_EQ(object.get("Weight").as<double>(), 3.0);
+    EXPECT_TRUE(COSClass::named(makeInternedName("early.Derived")).isA(makeInternedName("late.Base")));
+}
+
 TEST(Classes, MembersAreInheritedAndMissingOnesAreNamed) {
     addClass("Base", [](COSClassDefinition& definition) {
         addWeight(definition);

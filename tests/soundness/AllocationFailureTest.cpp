@@ -2,8 +2,12 @@
 // that allocated would end the process.
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
+#include <unistd.h>
+
+#include <sys/wait.h>
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
@@ -181,6 +185,90 @@ TEST(OutOfMemoryInAFirstNeed, LeavesNothingRegisteredAndTheNextNeedRegistersTheW
     EXPECT_FALSE(button.as<Button>()->getEnabled());
     EXPECT_EQ(script::Value(u"RIGHT").as<Alignment>(), Alignment::RIGHT);
 }
+
+// The same in a process that has touched nothing of the host yet, so that what the host builds once for all is built
+// inside the need too: each count of allocations in a process of its own.
+struct FirstNeed {
+    char const* name;
+    void (*need)();
+};
+
+void PrintTo(FirstNeed const& road, std::ostream* out) { *out << road.name; }
+
+constexpr FirstNeed firstNeeds[] = {
+    {"construct", [] { script::construct("zorvgui.internal.form.model.Alignment", 1); }},
+    {"conversion", [] { (void)script::Value(u"RIGHT").as<Alignment>(); }},
+    {"handed to a script",
+     [] {
+         auto model = Model::create();
+         (void)script::Value(Button::create(model)).get("Enabled");
+     }},
+};
+
+/// What a process that lets memory run out in the first need tells the test, by its exit status.
+enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed };
+
+std::string_view describe(int status) {
+    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
+    constexpr std::string_view outcomes[] = {"refused", "succeeded", "raised something else",
+                                             "left part of the package", "next need failed"};
+    auto const code = static_cast<std::size_t>(WEXITSTATUS(status));
+    return code < std::size(outcomes) ? outcomes[code] : "exited oddly";
+}
+
+Outcome firstNeedWith(long allocations, FirstNeed const& road) {
+    std::string const package = "zorvgui.internal.form.model";
+    auto const whole = [&] {
+        auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(package));
+        return registered && registered->classes().size() == 44;
+    };
+    try {
+        Exhausted const exhausted(allocations);
+        road.need();
+        return Outcome::Succeeded;
+    } catch (std::bad_alloc const&) {
+    } catch (...) {
+        return Outcome::OtherError;
+    }
+    bool const converts = tesk::COSTypeRepository::getConversion(tesk::makeInternedName(tesk::types::any),
+                                                                 tesk::makeInternedName(package + ".Alignment"));
+    // Memory may also run out once the package has come, while the need does its own work.
+    bool const none = !tesk::COSPackage::getPackage(tesk::makeInternedName(package)) && !converts;
+    if (!none && !(whole() && converts)) return Outcome::LeftPart;
+    try {
+        road.need();
+        if (script::construct(package + ".Alignment", 1).call("getLiteral").as<std::u16string>() != u"LEFT" ||
+            !whole()) {
+            return Outcome::NextNeedFailed;
+        }
+    } catch (...) {
+        return Outcome::NextNeedFailed;
+    }
+    return Outcome::Refused;
+}
+
+class OutOfMemoryInTheFirstNeedOfAProcess : public testing::TestWithParam<FirstNeed> {};
+
+TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNeedRegistersTheWholePackage) {
+    // Its children alone need the classes. Looking for the package builds nothing that the need builds.
+    if (tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))) {
+        GTEST_SKIP() << "an earlier test of this process has brought the classes";
+    }
+    long allocations = 0;
+    for (;; ++allocations) {
+        pid_t const child = fork();
+        ASSERT_NE(child, -1) << std::strerror(errno);
+        if (child == 0) _exit(static_cast<int>(firstNeedWith(allocations, GetParam())));
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) break;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Refused))
+            << describe(status) << " with " << allocations;
+    }
+    EXPECT_GT(allocations, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
 
 }  // namespace
 }  // namespace test

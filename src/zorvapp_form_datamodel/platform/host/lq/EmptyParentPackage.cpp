@@ -17,7 +17,11 @@ tesk::COSPackage& EmptyParentPackage::registerPackage(std::unique_ptr<EmptyParen
 
     if (package->m_parentName.empty()) return COSPackage::addPackage(std::move(package));
     auto const parentName = tesk::makeInternedName(package->m_parentName);
-    if (!COSPackage::getPackage(parentName)) registerPackage(std::make_unique<EmptyParentPackage>(parentName.view()));
+    if (!COSPackage::getPackage(parentName)) {
+        auto missing = std::make_unique<EmptyParentPackage>(parentName.view());
+        missing->m_onlyHoldsOthers = true;
+        registerPackage(std::move(missing));
+    }
     COSPackage* parent = COSPackage::getPackage(parentName);
     if (!parent) {
         tesk::refuseValue();  // the name has an empty first segment

@@ -20,10 +20,12 @@ public:
 
     char const* getName() const override { return m_name.c_str(); }
     void initializePackage(tesk::COSPackage&) override {}
+    bool onlyHoldsOthers() const override { return m_onlyHoldsOthers; }
 
 private:
     std::string m_name;
-    std::string m_parentName;  ///< dotted; empty at the top level
+    std::string m_parentName;        ///< dotted; empty at the top level
+    bool m_onlyHoldsOthers = false;  ///< made by `registerPackage` for a parent that was missing
 };
 
 }  // namespace kz::zero::lq

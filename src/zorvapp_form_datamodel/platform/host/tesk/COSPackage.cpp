@@ -1,6 +1,6 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
@@ -15,6 +15,20 @@ struct WaitingPackage {
     COSInterned name;
     void (*registration)();
     bool running = false;
+
+    /// Through its entry point or at an earlier need. A package of its name that another registration made only to hold
+    /// its own does not count: a library of the family that brings it is still to come.
+    bool hasCome() const {
+        COSPackage const* const registered = COSPackage::getPackage(name);
+        return registered && !registered->info().onlyHoldsOthers();
+    }
+
+    /// Whether the class of that dotted name would be in it, or in a package inside it.
+    bool mayHold(std::string_view className) const {
+        std::string_view const packageName = name.view();
+        return className.size() > packageName.size() && className.starts_with(packageName) &&
+               className[packageName.size()] == '.';
+    }
 };
 
 /// A package stays on the list once it has come: if a failure takes it back, the next need registers it again.
@@ -23,10 +37,25 @@ auto& waitingPackages() {
     return *waiting;
 }
 
-/// Where the registries stand: a registration that fails is taken back to here, whole.
+/// Of the packages that wait to bring the class and have not come, the outermost whose name is longer than
+/// `longerThan`: its index, or none.
+std::optional<std::size_t> nextToBring(std::string_view className, std::size_t longerThan) {
+    auto const& waiting = waitingPackages();
+    std::optional<std::size_t> next;
+    for (std::size_t index = 0; index < waiting.size(); ++index) {
+        WaitingPackage const& package = waiting[index];
+        std::size_t const length = package.name.view().size();
+        if (length <= longerThan || (next && length >= waiting[*next].name.view().size())) continue;
+        if (!package.running && package.mayHold(className) && !package.hasCome()) next = index;
+    }
+    return next;
+}
+
+/// Where the registries stand: a registration that fails is taken back to here, whole. Taking the mark may allocate,
+/// before anything is registered.
 class RegistryMark {
 public:
-    RegistryMark() noexcept
+    RegistryMark()
         : m_packages(NameTable<COSPackage>::instance().size()),
           m_classes(NameTable<COSClass>::instance().size()),
           m_conversions(COSTypeRepository::added()) {}
@@ -43,6 +72,21 @@ private:
     std::size_t m_conversions;
 };
 
+/// By index, as the registration may add to the list. While it runs, a need of its own classes does not start it again.
+void bring(std::size_t index) {
+    auto& waiting = waitingPackages();
+    RegistryMark const before;
+    waiting[index].running = true;
+    try {
+        waiting[index].registration();
+    } catch (...) {
+        before.withdraw();
+        waiting[index].running = false;
+        throw;
+    }
+    waiting[index].running = false;
+}
+
 }  // namespace
 
 COSPackage* COSPackage::getPackage(COSInterned name) { return NameTable<COSPackage>::instance().find(name); }
@@ -57,30 +101,18 @@ void COSPackage::registerOnFirstNeed(COSInterned name, void (*registration)()) {
 }
 
 bool COSPackage::registerForClass(COSInterned className) {
-    auto& waiting = waitingPackages();
-    std::string_view const name = className.view();
-    auto const holder = std::ranges::find_if(waiting, [&](WaitingPackage const& package) {
-        std::string_view const packageName = package.name.view();
-        return !package.running && name.size() > packageName.size() && name.starts_with(packageName) &&
-               name[packageName.size()] == '.';
-    });
-    // None waits, or it came already: through the entry point, or at an earlier need.
-    if (holder == waiting.end() || getPackage(holder->name)) return false;
-
-    // By index, as the registration may add to the list. While it runs, a need of its own classes does not start it
-    // again.
-    std::size_t const index = holder - waiting.begin();
-    RegistryMark const before;
-    waiting[index].running = true;
-    try {
-        waiting[index].registration();
-    } catch (...) {
-        before.withdraw();
-        waiting[index].running = false;
-        throw;
+    // Outermost first, as a registration reuses the parents that it finds: a package that another library of the
+    // family brings comes before the packages inside it, whose registrations would otherwise make an empty one of its
+    // name. Each comes at most once here, and the innermost is the one that holds the class.
+    bool brought = false;
+    std::size_t longerThan = 0;
+    while (auto const next = nextToBring(className.view(), longerThan)) {
+        longerThan = waitingPackages()[*next].name.view().size();
+        bring(*next);
+        brought = true;
+        if (NameTable<COSClass>::instance().find(className)) break;
     }
-    waiting[index].running = false;
-    return true;
+    return brought;
 }
 
 COSPackage& COSPackage::addSubPackage(std::unique_ptr<COSPackageInfo> info) {

@@ -26,9 +26,11 @@ public:
     /// `registration` is what the entry point runs.
     static void registerOnFirstNeed(COSInterned name, void (*registration)());
 
-    /// Runs the registration of the package that would hold the class `className`, if one waits for it and it is not
-    /// registered. Whether one ran. A registration that fails is withdrawn whole, the packages, classes and conversions
-    /// that it added, and its exception leaves from here: the next need runs it again.
+    /// Runs the registrations of the packages that wait to hold the class `className` and have not come, outermost
+    /// first, until the class is there: so a parent package that another library of the family brings comes before the
+    /// packages inside it, and the innermost, the one that holds the class, comes too. Whether one ran. A registration
+    /// that fails is withdrawn whole, the packages, classes and conversions that it added, and its exception leaves
+    /// from here: the next need runs it again. What it withdraws stays alive for the objects made meanwhile.
     static bool registerForClass(COSInterned className);
 
     COSPackage(COSInterned name, std::unique_ptr<COSPackageInfo> info) : m_name(name), m_info(std::move(info)) {}

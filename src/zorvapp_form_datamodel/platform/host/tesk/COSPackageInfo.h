@@ -23,6 +23,10 @@ public:
     virtual char const* getHelpText() const { return nullptr; }
     virtual bool isDestructible() const { return true; }
     virtual bool isLocked() const { return true; }
+
+    /// Whether the package was made only to hold another, as no library had registered one of its name yet. A library
+    /// that waits to bring a package of that name still brings it at its first need.
+    virtual bool onlyHoldsOthers() const { return false; }
 };
 
 }  // namespace tesk

@@ -27,7 +27,7 @@ void COSTypeRepository::addConversion(COSInterned from, COSInterned to, std::uni
     conversions().add({from, to}, std::move(conversion));
 }
 
-std::size_t COSTypeRepository::added() noexcept { return conversions().size(); }
+std::size_t COSTypeRepository::added() { return conversions().size(); }
 
 void COSTypeRepository::withdrawSince(std::size_t count) noexcept { conversions().withdrawSince(count); }
 

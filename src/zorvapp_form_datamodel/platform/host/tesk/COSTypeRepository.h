@@ -25,9 +25,9 @@ public:
     /// Takes the place of the pair's earlier conversion, which comes back if this one is withdrawn.
     static void addConversion(COSInterned from, COSInterned to, std::unique_ptr<COSConversion> conversion);
 
-    /// How many conversions were ever added: what `withdrawSince` takes.
-    static std::size_t added() noexcept;
-    /// Withdraws the conversions added since `added()` gave `count`. Allocates nothing.
+    /// How many conversions are added and not withdrawn: what `withdrawSince` takes.
+    static std::size_t added();
+    /// Withdraws the conversions added since `added()` gave `count`, which stay alive. Allocates nothing.
     static void withdrawSince(std::size_t count) noexcept;
 };
 

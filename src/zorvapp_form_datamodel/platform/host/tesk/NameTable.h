@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
+#include <list>
 #include <map>
 #include <utility>
 
@@ -10,7 +10,8 @@
 
 namespace tesk {
 
-/// Owns everything that was ever registered, at a fixed address, and finds the newest entry of each name.
+/// Owns everything that was ever registered, at a fixed address, and finds the newest entry of each name. An entry that
+/// is withdrawn stays where it is, as objects and other entries made meanwhile may still name it.
 template <class Entry, class Name = COSInterned>
 class NameTable {
 public:
@@ -38,29 +39,30 @@ public:
         return found != m_newest.end() ? found->second : nullptr;
     }
 
-    /// How many entries were ever added.
+    /// How many entries are registered: those added and not withdrawn.
     std::size_t size() const noexcept { return m_entries.size(); }
 
     /// Withdraws the entries added since there were `size`, newest first, and gives each of their names the entry that
     /// it had before. Allocates nothing, so that a registration that ran out of memory can be taken back whole.
     void withdrawSince(std::size_t size) noexcept {
         while (m_entries.size() > size) {
-            Name const& name = m_entries.back().first;
-            auto const newest = m_newest.find(name);
-            if (newest != m_newest.end() && newest->second == &m_entries.back().second) {
+            auto const last = std::prev(m_entries.end());
+            auto const newest = m_newest.find(last->first);
+            if (newest != m_newest.end() && newest->second == &last->second) {
                 auto const earlier = std::find_if(std::next(m_entries.rbegin()), m_entries.rend(),
-                                                  [&](auto const& other) { return other.first == name; });
+                                                  [&](auto const& other) { return other.first == last->first; });
                 if (earlier != m_entries.rend())
                     newest->second = &earlier->second;
                 else
                     m_newest.erase(newest);
             }
-            m_entries.pop_back();
+            m_withdrawn.splice(m_withdrawn.end(), m_entries, last);
         }
     }
 
 private:
-    std::deque<std::pair<Name, Entry>> m_entries;
+    std::list<std::pair<Name, Entry>> m_entries;
+    std::list<std::pair<Name, Entry>> m_withdrawn;  ///< never found, never destroyed
     std::map<Name, Entry*> m_newest;
 };
 
