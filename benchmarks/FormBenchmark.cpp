@@ -274,6 +274,38 @@ double observe(long size) {
     return ns;
 }
 
+/// Disconnects itself whenever it hears, and connects its successor in the other of two places.
+struct Relay : kz::zero::ModelObserver {
+    Relay(kz::zero::Model const& model, std::optional<Relay> (&places)[2], int place, long& heard)
+        : ModelObserver(model), model(model), places(places), place(place), heard(heard) {}
+
+    void onChanged(ModelElement const&, meta::Property const&, Element::Storage const&) override {
+        ++heard;
+        disconnect();
+        places[1 - place].emplace(model, places, 1 - place, heard);
+    }
+
+    kz::zero::Model const model;
+    std::optional<Relay> (&places)[2];
+    int place;
+    long& heard;
+};
+
+/// A set heard by an observer that hands over to a new one, after `size` such handovers.
+double handOver(long size) {
+    Tree tree(1);
+    Button const button = Button::cast((*tree.panel->getChildren())[0]);
+    std::optional<Relay> relays[2];
+    long heard = 0;
+    relays[0].emplace(tree.model, relays, 0, heard);
+    for (long i = 0; i < size; ++i) button->setEnabled((i & 1) != 0);
+    double const ns = nsPer(edits, [&] {
+        for (long i = size; i < size + edits; ++i) button->setEnabled((i & 1) != 0);
+    });
+    require(heard == size + edits && tree.heard.calls == size + edits, "handed over");
+    return ns;
+}
+
 /// Moves all the children of one panel to another by assigning the list, per child.
 double assignChildren(long size) {
     Tree tree(size);
@@ -547,6 +579,7 @@ int main(int argc, char** argv) {
     addAtTwoSizes("replace_item", replaceItem);
     addAtTwoSizes("replace_child", replaceChild);
     addAtTwoSizes("observe", observe);
+    addAtTwoSizes("observer_handover", handOver, 16'000);
     addAtTwoSizes("assign_children", assignChildren);
     addAtTwoSizes("map_insert", mapInsert, 64'000);
     addAtTwoSizes("map_erase", mapErase, 64'000);

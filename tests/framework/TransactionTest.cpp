@@ -5,11 +5,13 @@
 #include <optional>
 #include <thread>
 
+#include "support/CountedWork.h"
 #include "support/ModelFixture.h"
 
 namespace test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -258,8 +260,8 @@ TEST_F(Transactions, ObserversMayEditComeAndGoDuringAReport) {
     EXPECT_THAT(arriving->take(), IsEmpty());
 }
 
-// The gaps that observers leave are closed from time to time, between reports: that must lose nobody and keep the
-// order.
+// The gaps that observers leave are closed from time to time, between reports and during them: that must lose nobody,
+// tell nobody twice and keep the order.
 TEST_F(Transactions, ObserversAreToldInTheOrderInWhichTheyConnectedWhoeverLeft) {
     struct Numbered : kz::zero::ModelObserver {
         Numbered(Model const& model, std::vector<int>& told, int number)
@@ -288,7 +290,90 @@ TEST_F(Transactions, ObserversAreToldInTheOrderInWhichTheyConnectedWhoeverLeft) 
     for (int n : {10, 6, 8}) observers[n].reset();
     connect();
     EXPECT_THAT(creationIsToldTo(), ElementsAre(12, 13));
+    // Gaps enough to close, met by a report within another: only the outer one may close them.
+    connect(), connect(), connect();
+    observers[12]->then = [&] { observers[13].reset(), observers[14].reset(), observers[15].reset(), make<Button>(); };
+    EXPECT_THAT(creationIsToldTo(), ElementsAre(12, 12, 16, 16));
+    EXPECT_THAT(creationIsToldTo(), ElementsAre(12, 16));
 }
+
+/// Disconnects itself whenever it hears, and connects its successor in the other of two places, so that handing over
+/// allocates nothing of its own.
+struct Relay : kz::zero::ModelObserver {
+    Relay(Model const& model, std::optional<Relay> (&places)[2], long& heard)
+        : ModelObserver(model), model(model), places(places), heard(heard) {}
+
+    void onChanged(ModelElement const&, meta::Property const&, Element::Storage const&) override {
+        ++heard;
+        disconnect();
+        places[this == &*places[0] ? 1 : 0].emplace(model, places, heard);
+    }
+
+    Model const model;
+    std::optional<Relay> (&places)[2];
+    long& heard;
+};
+
+struct Handover {
+    char const* name;
+    /// Observers to connect before the first relay, and after it. Its successors come after them all.
+    int ahead;
+    int behind;
+    /// Whether the first one ahead, on hearing "Enabled", changes "Visible": then the relay hears and hands over in a
+    /// report within the report of the set.
+    bool aheadChanges;
+};
+
+void PrintTo(Handover const& scenario, std::ostream* out) { *out << scenario.name; }
+
+class Handovers : public Transactions, public testing::WithParamInterface<Handover> {};
+
+// Each one leaves a gap in the list of observers, which must be closed, however few come or go outside a report: else
+// the list grows by one each time, and so does every report's walk. The list's storage shows it.
+TEST_P(Handovers, LeaveNoGapBehind) {
+    Handover const& scenario = GetParam();
+    recorder.disconnect();
+    std::vector<std::unique_ptr<kz::zero::ModelObserver>> others;
+    std::vector<long> othersHeard(std::size_t(scenario.ahead + scenario.behind));
+    auto const connect = [&](int count, bool changes = false) {
+        for (int n = 0; n < count; ++n, changes = false) {
+            auto hear = [this, changes, &heard = othersHeard[others.size()]](
+                            auto const&, meta::Property const& property, auto const&) {
+                ++heard;
+                if (changes && property == WidgetProperties::Enabled::property())
+                    button->setVisible(!button->getVisible());
+            };
+            others.push_back(std::make_unique<OnChange<decltype(hear)>>(model, hear));
+        }
+    };
+    connect(scenario.ahead, scenario.aheadChanges);
+    long heard = 0;
+    std::optional<Relay> relays[2];
+    relays[0].emplace(model, relays, heard);
+    connect(scenario.behind);
+
+    constexpr long sets = 512;
+    bool enabled = button->getEnabled();
+    auto const setMany = [&] {
+        for (long n = 0; n < sets; ++n) button->setEnabled(enabled = !enabled);
+    };
+    setMany();
+    std::vector<std::size_t> bytes;
+    for (int batch = 0; batch < 8; ++batch) bytes.push_back(allocationsOf(setMany).bytes);
+
+    EXPECT_THAT(bytes, Each(bytes.front()));
+    // Each report reaches one relay, and each of the others.
+    EXPECT_EQ(heard, 9 * sets);
+    EXPECT_THAT(othersHeard, Each(9 * sets * (scenario.aheadChanges ? 2 : 1)));
+}
+
+Handover const handovers[] = {
+    {"alone", 0, 0, false},
+    {"among others", 2, 2, false},
+    {"in a report within another", 1, 1, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Transactions, Handovers, testing::ValuesIn(handovers));
 
 TEST_F(Transactions, AnObserverThatThrowsCostsNobodyElseAnything) {
     OnChange const thrower(model, [](auto const&, meta::Property const& property, auto const&) {

@@ -1,5 +1,7 @@
 #include "zorvapp_form_datamodel/platform/framework/ModelObserver.h"
 
+#include <algorithm>
+
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
 
@@ -41,6 +43,18 @@ void ObserverList::closeGapsIfMany() noexcept {
     }
     m_observers.resize(kept);
     m_gaps = 0;
+}
+
+std::pair<std::size_t, std::size_t> ObserverList::pastGap(std::size_t place, std::size_t count) noexcept {
+    if (m_rounds != 1 || 2 * m_gaps < m_observers.size()) return {place + 1, count};
+    // Those ahead of the walk and those behind it keep their order, and so do those that came during the round,
+    // behind them all.
+    auto const keptBefore = [this](std::size_t end) {
+        return end - std::size_t(std::count(m_observers.begin(), m_observers.begin() + std::ptrdiff_t(end), nullptr));
+    };
+    std::pair const goOn{keptBefore(place), keptBefore(count)};
+    closeGapsIfMany();
+    return goOn;
 }
 
 }  // namespace kz::zero

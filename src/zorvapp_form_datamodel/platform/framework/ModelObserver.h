@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/Storage.h"
@@ -36,8 +38,10 @@ private:
 };
 
 /// The observers of one model, in the order in which they connected. They may come and go while the list is being
-/// walked. One that leaves leaves a gap. Between walks, an observer that comes or goes has the gaps closed in one pass
-/// once they are as many as the observers, so that each takes constant time on average and a walk stays linear.
+/// walked. One that leaves leaves a gap, and the gaps are closed in one pass once they are as many as the observers:
+/// when one comes or goes between walks, or when a walk meets a gap while no other walk is going. So connecting and
+/// disconnecting take constant time on average, and a walk stays linear, also where observers come and go only while
+/// they hear.
 class ObserverList {
 public:
     ObserverList() = default;
@@ -60,17 +64,26 @@ public:
 
         template <class Tell>
         void forEach(Tell tell) const {
-            for (std::size_t i = 0; i < m_count; ++i)
-                if (ModelObserver* const observer = m_list.m_observers[i]) tell(*observer);
+            for (std::size_t i = 0; i < m_count;) {
+                if (ModelObserver* const observer = m_list.m_observers[i]) {
+                    tell(*observer);
+                    ++i;
+                } else {
+                    std::tie(i, m_count) = m_list.pastGap(i, m_count);
+                }
+            }
         }
 
     private:
         ObserverList& m_list;
-        std::size_t m_count;
+        mutable std::size_t m_count;  ///< fewer once a walk has closed gaps among them
     };
 
 private:
-    /// Only between rounds, as a round counts by position.
+    /// Where a walk of a round that addresses the first `count` places goes on from the gap at `place`, and how many
+    /// places the round addresses then. Apart, so that the walks that meet no gap keep their values in registers.
+    [[gnu::noinline]] std::pair<std::size_t, std::size_t> pastGap(std::size_t place, std::size_t count) noexcept;
+    /// Only where no other round is going, as a round counts by position.
     void closeGapsIfMany() noexcept;
 
     std::vector<ModelObserver*> m_observers;  ///< null where one has left
