@@ -68,13 +68,9 @@ std::size_t SequenceCore::resolveAndFind(ModelElement const& element) const {
 }
 
 bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) {
+    settleHints();
     if (!m_hints.mayRepeat) return false;
-    SlotCounts const* counts = m_counts.get();
-    if (!counts && m_unique) {
-        reviewHints();
-        if (!m_hints.mayRepeat) return false;
-    }
-    if (!counts) counts = countSlots();
+    SlotCounts const* counts = m_counts ? m_counts.get() : countSlots();
     if (counts) {
         auto const found = counts->find(element.get());
         return found != counts->end() && found->second > 1;
@@ -83,6 +79,10 @@ bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index)
         return std::ranges::find(part, element) != part.end();
     };
     return holds(std::span(slots()).first(index)) || holds(std::span(slots()).subspan(index + 1));
+}
+
+void SequenceCore::settleHints() {
+    if (m_hints.mayRepeat && m_unique && !m_counts) reviewHints();
 }
 
 void SequenceCore::reviewHints() {
@@ -213,9 +213,10 @@ void SequenceCore::replaceElement(std::size_t index, ModelElement element) {
 
 void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) {
     checkCanJoin(element);
+    ModelElement const old = slot(index);
+    // Asked before the save, so that a hint that this lowers stays low when the change is undone.
+    bool const oldStays = !hasUpkeep() || isHeldBesides(old, index);
     change([&] {
-        ModelElement const old = slot(index);
-        bool const oldStays = !hasUpkeep() || isHeldBesides(old, index);
         noteArrival(element);
         take(element);
         if (!oldStays) release(old);
@@ -251,6 +252,8 @@ void SequenceCore::eraseAt(std::size_t index) {
 
 void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
     require(first <= last && last <= size());
+    // One slot that leaves asks whether its element fills another; the hints are settled before the save for that.
+    if (hasUpkeep() && last - first == 1) settleHints();
     change([&] {
         if (hasUpkeep()) releaseLeaving(first, last, {});
         if (last - first == size()) m_counts.reset();
@@ -300,15 +303,16 @@ void SequenceCore::releaseLeaving(std::size_t first, std::size_t last, std::vect
 
 // ---- Editing the storage alone ----
 
-void SequenceCore::basicAdd(ModelElement const& element) {
-    m_hints.mayRepeat = true;
-    link(element);
-}
+void SequenceCore::basicAdd(ModelElement const& element) { append(element, true); }
 
-void SequenceCore::link(ModelElement const& element) {
+void SequenceCore::link(ModelElement const& element) { append(element, false); }
+
+void SequenceCore::append(ModelElement const& element, bool mayRepeat) {
     if (element.isEmpty()) return;
     checkClass(element);
     change([&] {
+        // Raised after the save, so that an undo lowers it again along with the slot.
+        m_hints.mayRepeat |= mayRepeat;
         noteArrival(element);
         m_elements.insert(size(), element);
         countIn(element);
@@ -405,12 +409,13 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     if (isComposite()) checkCanJoin(arriving);  // a plain reference may point into another model, as a read resolves
     if (m_unique && containsElement(arriving)) reportException<kz0::messages::CannotAddSecondObject>();
 
+    // Whatever stands there leaves, a proxy or an element alike. Asked before the save, as for a replacement.
+    bool const oldLeaves = hasUpkeep() && !isHeldBesides(old, index);
     Operation operation(*this);  // the element may leave another owner, and that is a change like any other
     // A proxy gives way to what it may stand for, but an element that leaves is a change of the list.
     old->isProxy() ? saveUnannounced() : modifying();
     take(arriving);
-    // Whatever stood there leaves, a proxy or an element alike.
-    if (hasUpkeep() && !isHeldBesides(old, index)) release(old);
+    if (oldLeaves) release(old);
     noteArrival(arriving);
     overwrite(index, arriving);
     operation.commit();

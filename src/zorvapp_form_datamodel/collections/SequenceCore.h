@@ -130,6 +130,9 @@ private:
     bool isHeldBesides(ModelElement const& element, std::size_t index);
     /// Lowers the hints that no longer apply. Linear while one is raised, so it is for steps that then scan anyway.
     void reviewHints();
+    /// The review that `isHeldBesides` starts with. A step calls it before its save where it will ask, so that what it
+    /// lowers holds for the slots that an undo puts back too, and stays low after the undo.
+    void settleHints();
 
     /// How many slots each element fills.
     using SlotCounts = std::unordered_map<ModelElement::Impl const*, std::size_t>;
@@ -141,6 +144,8 @@ private:
     void countOut(ModelElement const& element) noexcept;
 
     void noteArrival(ModelElement const& element) noexcept;
+    /// Appends with no upkeep; `mayRepeat` where the element may fill a slot already.
+    void append(ModelElement const& element, bool mayRepeat);
     void storeAt(std::size_t index, ModelElement const& element);
     /// Puts the element in the slot in place of what fills it, with no upkeep, and keeps the counts in step.
     void overwrite(std::size_t index, ModelElement const& element);
