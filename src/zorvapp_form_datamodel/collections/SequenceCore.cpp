@@ -136,18 +136,31 @@ std::size_t SequenceCore::heldAt(ModelElement const& element) const {
 }
 
 std::size_t SequenceCore::presentAt(ModelElement const& element) const {
-    return element->isProxy() || containsElement(element) ? heldAt(element) : size();
+    return containsElement(element) ? heldAt(element) : size();
+}
+
+inline bool SequenceCore::isRecordedHere(ModelElement const& element) const {
+    // There is no need to scan, unless a collection that a factory made shares the property.
+    return element->isContainedBy(getOwner(), getCollectionProperty()) &&
+           (!getOwner()->_sharesContainment(getCollectionProperty()) || indexOf(element) < size());
 }
 
 bool SequenceCore::containsElement(ModelElement const& element) const {
     if (!element) return false;
-    if (element->isProxy()) return heldAt(element) < size();
+    if (element->isProxy()) return containsProxy(element);
     meta::Property const& opposite = getOppositeProperty();
     if (!getOwner() || !opposite || opposite->getUpper() != 1) return indexOf(element) < size();
     if (!isComposite()) return oppositeHoldsOwner(element);
-    // The element knows, so there is no need to scan, unless a collection that a factory made shares the property.
-    return element->isContainedBy(getOwner(), getCollectionProperty()) &&
-           (!getOwner()->_sharesContainment(getCollectionProperty()) || indexOf(element) < size());
+    return isRecordedHere(element);
+}
+
+bool SequenceCore::containsProxy(ModelElement const& proxy) const {
+    meta::Property const& opposite = getOppositeProperty();
+    if (!getOwner() || !opposite || opposite->getUpper() != 1 || !isComposite()) return heldAt(proxy) < size();
+    // A proxy is contained as the members are, so it knows too, and so does the element that it stands for.
+    if (isRecordedHere(proxy)) return true;
+    ModelElement const target = peekResolveProxy(proxy);
+    return target && !target->isProxy() && isRecordedHere(target);
 }
 
 std::vector<ModelElement> SequenceCore::getAllValues() const {
@@ -311,8 +324,10 @@ void SequenceCore::append(ModelElement const& element, bool mayRepeat) {
     if (element.isEmpty()) return;
     checkClass(element);
     change([&] {
-        // Raised after the save, so that an undo lowers it again along with the slot.
+        // Raised after the save, so that an undo lowers them again along with the slot. A proxy stored without upkeep
+        // names no container here, so where it comes again, its arrival would not show it as a repeat.
         m_hints.mayRepeat |= mayRepeat;
+        m_hints.mayRepeatProxy |= element->isProxy();
         noteArrival(element);
         m_elements.insert(size(), element);
         countIn(element);
@@ -364,9 +379,10 @@ void SequenceCore::basicCopyValues(ReferenceCollection const& other) {
     change([&] {
         m_counts.reset();
         m_elements.replaceAll(std::move(copy));
+        // The proxies come without upkeep, as those of a storage-level add do.
         m_hints = {.mayHoldProxy = source.m_hints.mayHoldProxy,
                    .mayRepeat = true,
-                   .mayRepeatProxy = source.m_hints.mayRepeatProxy};
+                   .mayRepeatProxy = source.m_hints.mayHoldProxy};
     });
 }
 

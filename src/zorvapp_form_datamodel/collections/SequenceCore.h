@@ -122,9 +122,14 @@ private:
     std::size_t heldAt(ModelElement const& element) const;
     /// The same, resolving the proxies on the way.
     std::size_t resolveAndFind(ModelElement const& element) const;
-    /// Where a unique sequence holds the element already, or the size. An element that is no proxy is asked first, as
-    /// `add` asks it, so that one that is not here costs no search.
+    /// Where a unique sequence holds the element already, or the size. The element is asked first, as `add` asks it,
+    /// so that one that is not here costs no search.
     std::size_t presentAt(ModelElement const& element) const;
+    /// Whether the sequence holds the proxy, or the element that it stands for. Where the members name their
+    /// container, so do the proxies: then neither costs a search.
+    bool containsProxy(ModelElement const& proxy) const;
+    /// Whether the element names this sequence's owner and property as its container, and this sequence lists it.
+    bool isRecordedHere(ModelElement const& element) const;
     /// Whether the element, which fills the slot at `index`, fills another one too. While the hints allow a repeat,
     /// the first question reviews them in a unique sequence, and else counts the slots of each element once.
     bool isHeldBesides(ModelElement const& element, std::size_t index);
