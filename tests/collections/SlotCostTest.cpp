@@ -34,14 +34,17 @@ void abandon(Model const& model, Edit const& edit) {
     edit();
 }
 
-/// A panel of children where a storage-level add repeated the first, and a storage-level removal took it out again.
-Panel panelAfterARepeat(Model const& model, std::size_t size) {
-    Panel const panel = panelOf(model, size);
-    auto* const children = panel->getChildren();
+/// A container of `size` children where a storage-level add repeated the first, and a storage-level removal took it
+/// out again.
+template <class Owner = Panel, class Child = Button>
+Owner afterARepeat(Model const& model, std::size_t size) {
+    Owner const owner = filled<Owner, Child>(
+        model, size, [](Owner const& owner, Child const& child) { owner->getChildren()->add(child); });
+    auto* const children = owner->getChildren();
     Widget const first = (*children)[0];
     children->basicAdd(first);
     children->basicRemove(first);
-    return panel;
+    return owner;
 }
 
 /// Edits the last slot in a transaction that is not committed, which gives it back.
@@ -96,21 +99,28 @@ Case const cases[] = {
      }},
     {"a child replaced and taken back after a storage-level repeat came and went",
      [](Model const& model, std::size_t size) {
-         Panel const panel = panelAfterARepeat(model, size);
+         Panel const panel = afterARepeat(model, size);
          return replacedAndUndone<Widget>(panel, panel->getChildren(), Button::create(model));
      }},
     {"a child erased and taken back after a storage-level repeat came and went",
      [](Model const& model, std::size_t size) {
-         Panel const panel = panelAfterARepeat(model, size);
+         Panel const panel = afterARepeat(model, size);
          auto* const children = panel->getChildren();
          return lastSlotUndone<Widget>(panel, children, [=] { children->erase(children->end() - 1); });
      }},
     {"a proxy's place given and taken back after a storage-level repeat came and went",
      [](Model const& model, std::size_t size) {
-         Panel const panel = panelAfterARepeat(model, size);
+         Panel const panel = afterARepeat(model, size);
          auto* const children = panel->getChildren();
          Button const spare = Button::create(model);
          return lastSlotUndone<Widget>(panel, children, [=] { children->replaceProxy(spare, children->size() - 1); });
+     }},
+    {"a tab erased and taken back after a storage-level repeat came and went",
+     [](Model const& model, std::size_t size) {
+         TabbedPane const pane = afterARepeat<TabbedPane, Tab>(model, size);
+         auto* const tabs = pane->getTabs();
+         Tab const last = Tab::cast((*pane->getChildren())[size - 1]);
+         return lastSlotUndone<Widget>(pane, pane->getChildren(), [=] { tabs->erase(tabs->find(last), tabs->end()); });
      }},
     {"a child that moves to another parent",
      [](Model const& model, std::size_t size) {

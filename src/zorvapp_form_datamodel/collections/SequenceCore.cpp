@@ -282,6 +282,7 @@ void SequenceCore::eraseWhere(std::size_t first, std::size_t last, Filter const&
     for (std::size_t index = first; index < last; ++index) leaving[index - first] = leaves((*this)[index]);
     auto const firstLeaving = std::ranges::find(leaving, true);
     if (firstLeaving == leaving.end()) return;
+    if (hasUpkeep() && std::find(firstLeaving + 1, leaving.end(), true) == leaving.end()) settleHints();  // as above
 
     change([&] {
         if (hasUpkeep()) releaseLeaving(first, last, leaving);
