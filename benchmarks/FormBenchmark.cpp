@@ -213,6 +213,23 @@ double insertChildren(long size, long count, bool atFront) {
 /// `insert(end(), x)` into a unique list, which must not look through the slots for `x`.
 double insertUnique(long size) { return insertChildren(size, edits, false); }
 
+/// Adds proxies to the children of a panel, each for a button without a container. None is read, so each stays a proxy.
+double addProxies(long size) {
+    Tree tree(size);
+    std::vector<Button> proxies;
+    for (long i = 0; i < edits; ++i)
+        proxies.push_back(Button::cast(
+            tree.model->createProxy(Button::metaClass(), Button::create(tree.model)->getPersistentProxyId(true))));
+    auto& children = *tree.panel->getChildren();
+    double const ns = nsPer(edits, [&] {
+        for (Button const& proxy : proxies) children.add(proxy);
+    });
+    require(children.size() == std::size_t(size + edits) && children.peek(size) == proxies.front() &&
+                proxies.back()->getParent() == tree.panel,
+            "proxies added");
+    return ns;
+}
+
 /// Replaces the last slot of `list` as many times as it has slots, turn about with one of two spare elements. The
 /// element that leaves holds no other slot, and so leaves its container.
 template <class T>
@@ -477,6 +494,18 @@ double replaceChildUndone(long size) {
     return replaceUndone<Widget>(tree.model, children, Button::create(tree.model));
 }
 
+/// After a storage-level add of a child that the panel holds already, in a transaction that was not committed.
+double replaceChildAfterUndoneRepeat(long size) {
+    Tree tree(size);
+    auto& children = *tree.panel->getChildren();
+    {
+        auto const abandoned = tree.model->beginTransaction();
+        children.basicAdd(children[0]);
+    }
+    require(children.size() == std::size_t(size), "repeat undone");
+    return replaceUndone<Widget>(tree.model, children, Button::create(tree.model));
+}
+
 /// What each of the first `singleEdits` children costs to leave the panel for no parent, all in one transaction: time,
 /// and what the transaction holds for it. They leave from the last of them to the first, so that each stands ahead of
 /// the one before. By element, each clears its own parent; else the panel erases its slot.
@@ -576,6 +605,7 @@ int main(int argc, char** argv) {
     add("bytes", bytes, "bytes");
     add("script_set", scriptSet);
     addAtTwoSizes("insert_unique", insertUnique);
+    addAtTwoSizes("add_proxy", addProxies);
     addAtTwoSizes("replace_item", replaceItem);
     addAtTwoSizes("replace_child", replaceChild);
     addAtTwoSizes("observe", observe);
@@ -591,6 +621,7 @@ int main(int argc, char** argv) {
     addAtTwoSizes("vector_front_insert", vectorFrontInsert);
     addAtTwoSizes("replace_item_undone", replaceItemUndone);
     addAtTwoSizes("replace_child_undone", replaceChildUndone);
+    addAtTwoSizes("replace_child_after_undone_repeat", replaceChildAfterUndoneRepeat);
     addLeavingAtTwoSizes("children_leave_by_erase", false);
     addLeavingAtTwoSizes("children_leave_by_parent", true);
     addAtTwoSizes("undo_front_erase", undoFrontErase);

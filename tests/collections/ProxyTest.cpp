@@ -84,6 +84,22 @@ TEST_F(ProxySlot, AUniqueListPassesOverAProxyThatItHoldsOrWhoseElementItHolds) {
     EXPECT_EQ(stored(children), (Elements{c, b, a, twin}));
 }
 
+TEST_F(ProxySlot, IsKnownToAUniqueListByItsContainerAsAMemberIsAndSoLeavesAllItsSlots) {
+    // Nothing reads the slots: a proxy that a storage-level add put here names no container, and so is stored again.
+    Button const proxy = proxyFor<Button>(loose);
+    children->basicAdd(proxy);
+    EXPECT_FALSE(children->contains(proxy));
+    children->add(proxy);
+    EXPECT_EQ(stored(children), (Elements{a, b, c, proxy, proxy}));
+    EXPECT_TRUE(children->contains(proxy));
+
+    // Resolved in one slot, it still names the panel, since it fills the other.
+    EXPECT_EQ((*children)[3], loose);
+    EXPECT_EQ(proxy->container(), panel);
+    proxy->destroy();
+    EXPECT_EQ(stored(children), (Elements{a, b, c, loose}));
+}
+
 TEST_F(ProxySlot, AUniqueListThatHoldsTheElementKeepsAProxyOfItWhenAskedForOne) {
     Button const proxy = proxyFor<Button>(loose);
     children->add(proxy);

@@ -68,13 +68,9 @@ std::size_t SequenceCore::resolveAndFind(ModelElement const& element) const {
 }
 
 bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index) {
+    settleHints();
     if (!m_hints.mayRepeat) return false;
-    SlotCounts const* counts = m_counts.get();
-    if (!counts && m_unique) {
-        reviewHints();
-        if (!m_hints.mayRepeat) return false;
-    }
-    if (!counts) counts = countSlots();
+    SlotCounts const* counts = m_counts ? m_counts.get() : countSlots();
     if (counts) {
         auto const found = counts->find(element.get());
         return found != counts->end() && found->second > 1;
@@ -83,6 +79,10 @@ bool SequenceCore::isHeldBesides(ModelElement const& element, std::size_t index)
         return std::ranges::find(part, element) != part.end();
     };
     return holds(std::span(slots()).first(index)) || holds(std::span(slots()).subspan(index + 1));
+}
+
+void SequenceCore::settleHints() {
+    if (m_hints.mayRepeat && m_unique && !m_counts) reviewHints();
 }
 
 void SequenceCore::reviewHints() {
@@ -136,18 +136,31 @@ std::size_t SequenceCore::heldAt(ModelElement const& element) const {
 }
 
 std::size_t SequenceCore::presentAt(ModelElement const& element) const {
-    return element->isProxy() || containsElement(element) ? heldAt(element) : size();
+    return containsElement(element) ? heldAt(element) : size();
+}
+
+inline bool SequenceCore::isRecordedHere(ModelElement const& element) const {
+    // There is no need to scan, unless a collection that a factory made shares the property.
+    return element->isContainedBy(getOwner(), getCollectionProperty()) &&
+           (!getOwner()->_sharesContainment(getCollectionProperty()) || indexOf(element) < size());
 }
 
 bool SequenceCore::containsElement(ModelElement const& element) const {
     if (!element) return false;
-    if (element->isProxy()) return heldAt(element) < size();
+    if (element->isProxy()) return containsProxy(element);
     meta::Property const& opposite = getOppositeProperty();
     if (!getOwner() || !opposite || opposite->getUpper() != 1) return indexOf(element) < size();
     if (!isComposite()) return oppositeHoldsOwner(element);
-    // The element knows, so there is no need to scan, unless a collection that a factory made shares the property.
-    return element->isContainedBy(getOwner(), getCollectionProperty()) &&
-           (!getOwner()->_sharesContainment(getCollectionProperty()) || indexOf(element) < size());
+    return isRecordedHere(element);
+}
+
+bool SequenceCore::containsProxy(ModelElement const& proxy) const {
+    meta::Property const& opposite = getOppositeProperty();
+    if (!getOwner() || !opposite || opposite->getUpper() != 1 || !isComposite()) return heldAt(proxy) < size();
+    // A proxy is contained as the members are, so it knows too, and so does the element that it stands for.
+    if (isRecordedHere(proxy)) return true;
+    ModelElement const target = peekResolveProxy(proxy);
+    return target && !target->isProxy() && isRecordedHere(target);
 }
 
 std::vector<ModelElement> SequenceCore::getAllValues() const {
@@ -213,9 +226,10 @@ void SequenceCore::replaceElement(std::size_t index, ModelElement element) {
 
 void SequenceCore::basicReplace(std::size_t index, ModelElement const& element) {
     checkCanJoin(element);
+    ModelElement const old = slot(index);
+    // Asked before the save, so that a hint that this lowers stays low when the change is undone.
+    bool const oldStays = !hasUpkeep() || isHeldBesides(old, index);
     change([&] {
-        ModelElement const old = slot(index);
-        bool const oldStays = !hasUpkeep() || isHeldBesides(old, index);
         noteArrival(element);
         take(element);
         if (!oldStays) release(old);
@@ -251,6 +265,8 @@ void SequenceCore::eraseAt(std::size_t index) {
 
 void SequenceCore::eraseRange(std::size_t first, std::size_t last) {
     require(first <= last && last <= size());
+    // One slot that leaves asks whether its element fills another; the hints are settled before the save for that.
+    if (hasUpkeep() && last - first == 1) settleHints();
     change([&] {
         if (hasUpkeep()) releaseLeaving(first, last, {});
         if (last - first == size()) m_counts.reset();
@@ -266,6 +282,7 @@ void SequenceCore::eraseWhere(std::size_t first, std::size_t last, Filter const&
     for (std::size_t index = first; index < last; ++index) leaving[index - first] = leaves((*this)[index]);
     auto const firstLeaving = std::ranges::find(leaving, true);
     if (firstLeaving == leaving.end()) return;
+    if (hasUpkeep() && std::find(firstLeaving + 1, leaving.end(), true) == leaving.end()) settleHints();  // as above
 
     change([&] {
         if (hasUpkeep()) releaseLeaving(first, last, leaving);
@@ -300,15 +317,18 @@ void SequenceCore::releaseLeaving(std::size_t first, std::size_t last, std::vect
 
 // ---- Editing the storage alone ----
 
-void SequenceCore::basicAdd(ModelElement const& element) {
-    m_hints.mayRepeat = true;
-    link(element);
-}
+void SequenceCore::basicAdd(ModelElement const& element) { append(element, true); }
 
-void SequenceCore::link(ModelElement const& element) {
+void SequenceCore::link(ModelElement const& element) { append(element, false); }
+
+void SequenceCore::append(ModelElement const& element, bool mayRepeat) {
     if (element.isEmpty()) return;
     checkClass(element);
     change([&] {
+        // Raised after the save, so that an undo lowers them again along with the slot. A proxy stored without upkeep
+        // names no container here, so where it comes again, its arrival would not show it as a repeat.
+        m_hints.mayRepeat |= mayRepeat;
+        m_hints.mayRepeatProxy |= element->isProxy();
         noteArrival(element);
         m_elements.insert(size(), element);
         countIn(element);
@@ -360,9 +380,10 @@ void SequenceCore::basicCopyValues(ReferenceCollection const& other) {
     change([&] {
         m_counts.reset();
         m_elements.replaceAll(std::move(copy));
+        // The proxies come without upkeep, as those of a storage-level add do.
         m_hints = {.mayHoldProxy = source.m_hints.mayHoldProxy,
                    .mayRepeat = true,
-                   .mayRepeatProxy = source.m_hints.mayRepeatProxy};
+                   .mayRepeatProxy = source.m_hints.mayHoldProxy};
     });
 }
 
@@ -405,12 +426,13 @@ void SequenceCore::replaceProxy(ModelElement const& element, std::size_t index) 
     if (isComposite()) checkCanJoin(arriving);  // a plain reference may point into another model, as a read resolves
     if (m_unique && containsElement(arriving)) reportException<kz0::messages::CannotAddSecondObject>();
 
+    // Whatever stands there leaves, a proxy or an element alike. Asked before the save, as for a replacement.
+    bool const oldLeaves = hasUpkeep() && !isHeldBesides(old, index);
     Operation operation(*this);  // the element may leave another owner, and that is a change like any other
     // A proxy gives way to what it may stand for, but an element that leaves is a change of the list.
     old->isProxy() ? saveUnannounced() : modifying();
     take(arriving);
-    // Whatever stood there leaves, a proxy or an element alike.
-    if (hasUpkeep() && !isHeldBesides(old, index)) release(old);
+    if (oldLeaves) release(old);
     noteArrival(arriving);
     overwrite(index, arriving);
     operation.commit();

@@ -122,14 +122,22 @@ private:
     std::size_t heldAt(ModelElement const& element) const;
     /// The same, resolving the proxies on the way.
     std::size_t resolveAndFind(ModelElement const& element) const;
-    /// Where a unique sequence holds the element already, or the size. An element that is no proxy is asked first, as
-    /// `add` asks it, so that one that is not here costs no search.
+    /// Where a unique sequence holds the element already, or the size. The element is asked first, as `add` asks it,
+    /// so that one that is not here costs no search.
     std::size_t presentAt(ModelElement const& element) const;
+    /// Whether the sequence holds the proxy, or the element that it stands for. Where the members name their
+    /// container, so do the proxies: then neither costs a search.
+    bool containsProxy(ModelElement const& proxy) const;
+    /// Whether the element names this sequence's owner and property as its container, and this sequence lists it.
+    bool isRecordedHere(ModelElement const& element) const;
     /// Whether the element, which fills the slot at `index`, fills another one too. While the hints allow a repeat,
     /// the first question reviews them in a unique sequence, and else counts the slots of each element once.
     bool isHeldBesides(ModelElement const& element, std::size_t index);
     /// Lowers the hints that no longer apply. Linear while one is raised, so it is for steps that then scan anyway.
     void reviewHints();
+    /// The review that `isHeldBesides` starts with. A step calls it before its save where it will ask, so that what it
+    /// lowers holds for the slots that an undo puts back too, and stays low after the undo.
+    void settleHints();
 
     /// How many slots each element fills.
     using SlotCounts = std::unordered_map<ModelElement::Impl const*, std::size_t>;
@@ -141,6 +149,8 @@ private:
     void countOut(ModelElement const& element) noexcept;
 
     void noteArrival(ModelElement const& element) noexcept;
+    /// Appends with no upkeep; `mayRepeat` where the element may fill a slot already.
+    void append(ModelElement const& element, bool mayRepeat);
     void storeAt(std::size_t index, ModelElement const& element);
     /// Puts the element in the slot in place of what fills it, with no upkeep, and keeps the counts in step.
     void overwrite(std::size_t index, ModelElement const& element);
