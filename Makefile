@@ -54,10 +54,10 @@ sanitize: configure-sanitize
 # guide build and print what the pages show, and a page that misquotes its programs fails; the entry points are C
 # symbols, and the libraries are versioned and find each other. The README's recipe builds and runs, also once installed
 # itself, and so does its program with the flags of pkg-config alone; a program that names the form classes only through
-# the scripting host builds and runs with g++ and clang++, each way that CMake and pkg-config link it; all of these
-# again from a moved copy. The package refuses a component that it does not have. The libraries alone configure without
-# the tools of the tests; built inside another project, they stay out of its install unless asked in, and write no
-# compile database for it.
+# the scripting host builds and runs with g++ and clang++, each way that CMake and pkg-config link it; under C++17 the
+# headers fail in one plain error; all of these again from a moved copy. The package refuses a component that it does
+# not have. The libraries alone configure without the tools of the tests; built inside another project, they stay out
+# of its install unless asked in, and write no compile database for it.
 check-install: configure-release
 	@tools/install-packages g++ clang pkgconf lld
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
