@@ -57,7 +57,7 @@ sanitize: configure-sanitize
 # the scripting host builds and runs with g++ and clang++, each way that CMake and pkg-config link it; under C++17 the
 # headers fail in one plain error; all of these again from a moved copy. The package refuses a component that it does
 # not have. The libraries alone configure without the tools of the tests; built inside another project, they stay out
-# of its install unless asked in, and write no compile database for it.
+# of its install unless asked in, write no compile database for it, and installed with it, serve its program.
 check-install: configure-release
 	@tools/install-packages g++ clang pkgconf lld
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
@@ -89,6 +89,7 @@ check-install: configure-release
 	cmake --build build/embedded -j $(JOBS) --target your_program >/dev/null
 	cmake --install build/embedded --prefix build/embedded/with_library >/dev/null
 	test -e build/embedded/with_library/lib/cmake/zorvapp_form_datamodel/zorvapp_form_datamodel-config.cmake
+	test "$$(env -u LD_LIBRARY_PATH build/embedded/with_library/bin/your_program 2>&1)" = "3 copies"
 
 # Prints findings only: clang-tidy's count of the warnings that it does not show, those in system headers, is left out.
 lint: configure-release
