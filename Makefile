@@ -22,6 +22,8 @@ LIBRARY_PACKAGES = $(COMPILER_PACKAGES) cmake ninja-build libboost-dev
 SOURCES = $(shell find src tests examples benchmarks -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build --preset $(RELEASE) -j $(JOBS)
 INSTALLED = $(CURDIR)/build/installed
+# What check-install builds with each compiler, it builds with these; the chosen one comes first and builds the rest.
+CHECK_COMPILERS = $(CXX_COMMAND) $(filter-out $(CXX_COMMAND),g++ clang++)
 
 .PHONY: build test demo bench sanitize check-install lint format clean configure-release configure-sanitize
 
@@ -51,12 +53,13 @@ sanitize: configure-sanitize
 # and the warnings of a strict build. Against an installed copy, the examples and the programs of the README and the
 # guide build and print what the pages show, and a page that misquotes its programs fails; the entry points are C
 # symbols, and the libraries are versioned and find each other. The README's recipe builds and runs, also once installed
-# itself, and so do its program with the flags of pkg-config alone and a program that names the form classes only
-# through the scripting host, each way; all of these again from a moved copy. The package refuses a component that it
-# does not have. The libraries alone configure without the tools of the tests; built inside another project, they stay
-# out of its install unless asked in, and write no compile database for it.
+# itself, and so does its program with the flags of pkg-config alone; a program that names the form classes only through
+# the scripting host builds and runs with g++ and clang++, each way that CMake and pkg-config link it; under C++17 the
+# headers fail in one plain error; all of these again from a moved copy. The package refuses a component that it does
+# not have. The libraries alone configure without the tools of the tests; built inside another project, they stay out
+# of its install unless asked in, write no compile database for it, and installed with it, serve its program.
 check-install: configure-release
-	@tools/install-packages g++ clang pkgconf
+	@tools/install-packages g++ clang pkgconf lld
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
 	rm -rf build/installed build/moved build/consumer build/pages build/without_tests build/embedded
 	cmake --install build/$(RELEASE) --prefix build/installed >/dev/null
@@ -70,9 +73,9 @@ check-install: configure-release
 	! ctest --test-dir build/pages -j $(JOBS) >/dev/null 2>&1
 	test "$$(grep -o 'page_[0-9]*' build/pages/Testing/Temporary/LastTestsFailed.log | sort | tr '\n' ' ')" = "page_2 page_3 "
 	test "$$(ctest --test-dir build/pages -N | grep -c 'Test *#')" = 5
-	tools/check-consumers build/installed build/consumers $(CXX_COMMAND) $(JOBS)
+	tools/check-consumers build/installed build/consumers $(JOBS) $(CHECK_COMPILERS)
 	mv build/installed build/moved
-	tools/check-consumers build/moved build/consumers-moved $(CXX_COMMAND) $(JOBS)
+	tools/check-consumers build/moved build/consumers-moved $(JOBS) $(CHECK_COMPILERS)
 	cmake -S . -B build/without_tests -G Ninja -DFORM_BUILD_TESTS=OFF --no-warn-unused-cli \
 	    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 	cmake -S tests/embedded -B build/embedded -G Ninja -DFORM_SOURCE=$(CURDIR) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND) \
@@ -86,6 +89,7 @@ check-install: configure-release
 	cmake --build build/embedded -j $(JOBS) --target your_program >/dev/null
 	cmake --install build/embedded --prefix build/embedded/with_library >/dev/null
 	test -e build/embedded/with_library/lib/cmake/zorvapp_form_datamodel/zorvapp_form_datamodel-config.cmake
+	test "$$(env -u LD_LIBRARY_PATH build/embedded/with_library/bin/your_program 2>&1)" = "3 copies"
 
 # Prints findings only: clang-tidy's count of the warnings that it does not show, those in system headers, is left out.
 lint: configure-release

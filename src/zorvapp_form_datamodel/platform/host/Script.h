@@ -1,5 +1,8 @@
 #pragma once
 
+#include "zorvapp_form_datamodel/platform/foundation/Standard.h"
+#if __cplusplus >= 202002L
+
 #include <array>
 #include <functional>
 
@@ -107,3 +110,5 @@ Value Value::call(std::string_view method, Arguments const&... arguments) const 
 }
 
 }  // namespace script
+
+#endif
