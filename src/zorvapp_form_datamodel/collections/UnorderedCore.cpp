@@ -92,17 +92,17 @@ void UnorderedCore<Members>::removeElement(ModelElement const& element) {
 template <class Members>
 auto UnorderedCore<Members>::eraseAt(Position position) -> Position {
     require(position != endPosition());
-    Position const next = std::next(position);
-    eraseRange(position, next);
-    return next;
+    return eraseRange(position, std::next(position));
 }
 
 template <class Members>
-void UnorderedCore<Members>::eraseRange(Position first, Position last) {
+auto UnorderedCore<Members>::eraseRange(Position first, Position last) -> Position {
     change([&] {
         for (Position position = first; position != last; ++position) release(memberOf(*position));
-        m_members.erase(first, last);
+        // Taken before the observers hear of it: one that takes out more makes it a position to refuse.
+        last = positionOf(m_members.erase(first.place(), last.place()));
     });
+    return last;
 }
 
 template <class Members>
@@ -136,7 +136,8 @@ template <class Members>
 void UnorderedCore<Members>::basicRemove(ModelElement const& element) {
     if (!element.isInstanceOf(memberClass())) return;
     change([&] {
-        if (Position const position = findElement(element); position != endPosition()) m_members.erase(position);
+        if (Position const position = findElement(element); position != endPosition())
+            m_members.erase(position.place());
     });
 }
 

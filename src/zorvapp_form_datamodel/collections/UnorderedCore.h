@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <boost/iterator/iterator_facade.hpp>
+
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
@@ -19,7 +21,7 @@ using ElementSetMembers = std::unordered_set<ModelElement>;
 template <class Members>
 class UnorderedCore : public ElementCollection {
 public:
-    using Position = typename Members::const_iterator;
+    class Position;
 
     std::size_t size() const noexcept { return members().size(); }
     bool empty() const final { return members().empty(); }
@@ -63,8 +65,9 @@ protected:
     Members const& members() const noexcept { return m_members.items(); }
     /// The only way to change the members, so that a transaction records what changed.
     RecordedTable<Members>& editMembers() noexcept { return m_members; }
-    Position firstPosition() const noexcept { return members().begin(); }
-    Position endPosition() const noexcept { return members().end(); }
+    Position positionOf(typename Members::const_iterator place) const noexcept { return {m_members, place}; }
+    Position firstPosition() const noexcept { return positionOf(members().begin()); }
+    Position endPosition() const noexcept { return positionOf(members().end()); }
 
     void checkCanJoin(ModelElement const& element) const final;
     /// The first steps of adding. True when the element is still to be stored as a member.
@@ -74,8 +77,9 @@ protected:
 
     void removeElement(ModelElement const& element);
     bool containsElement(ModelElement const& element) const { return element && findElement(element) != endPosition(); }
+    /// Both give the position after what they erased.
     Position eraseAt(Position position);
-    void eraseRange(Position first, Position last);
+    Position eraseRange(Position first, Position last);
 
     /// Where the members are contained, so is a proxy that waits here, as in a list: it leaves the table when it goes
     /// elsewhere or is destroyed.
@@ -104,6 +108,45 @@ private:
 
     RecordedTable<Members> m_members;
     RecordedTable<ProxyTable> m_proxies;
+};
+
+/// A position among the members. As a list refuses to read a position beyond its end, this refuses with "InvalidValue"
+/// to be read or moved once the members may have let go of its node, so that a walk whose steps take members out never
+/// reads what is gone: it is refused at its next step. The end stays good, and so does the position that an erasure
+/// gives back.
+template <class Members>
+class UnorderedCore<Members>::Position
+    : public boost::iterator_facade<Position, typename Members::value_type const, std::forward_iterator_tag> {
+public:
+    Position() = default;
+
+private:
+    friend UnorderedCore;
+    friend boost::iterator_core_access;
+
+    using Place = typename Members::const_iterator;
+
+    Position(RecordedTable<Members> const& table, Place place) noexcept
+        : m_table(&table), m_place(place), m_generation(table.generation()) {}
+
+    /// The place, where it is still good.
+    Place place() const {
+        require(m_generation == m_table->generation() || m_place == m_table->items().end());
+        return m_place;
+    }
+    /// The same, for a place that is read.
+    Place entry() const {
+        require(m_generation == m_table->generation() && m_place != m_table->items().end());
+        return m_place;
+    }
+
+    typename Members::value_type const& dereference() const { return *entry(); }
+    bool equal(Position const& other) const noexcept { return m_place == other.m_place; }
+    void increment() { m_place = std::next(entry()); }
+
+    RecordedTable<Members> const* m_table = nullptr;
+    Place m_place{};
+    std::size_t m_generation = 0;
 };
 
 extern template class UnorderedCore<ElementSetMembers>;
