@@ -86,29 +86,36 @@ template <class Members>
 void UnorderedCore<Members>::removeElement(ModelElement const& element) {
     if (!element) return;
     if (element->isProxy()) return removeProxy(element);
-    if (Position const position = findElement(element); position != endPosition()) eraseAt(position);
+    if (Node const node = findElement(element); node != members().end()) eraseAt(node);
 }
 
 template <class Members>
 auto UnorderedCore<Members>::eraseAt(Position position) -> Position {
     require(position != endPosition());
-    return eraseRange(position, std::next(position));
+    Node const node = position.node();
+    Node const next = std::next(node);
+    // An observer that takes out more makes it a position to refuse.
+    return {m_members, next, eraseRange(node, next)};
 }
 
 template <class Members>
-auto UnorderedCore<Members>::eraseRange(Position first, Position last) -> Position {
+std::size_t UnorderedCore<Members>::eraseRange(Node first, Node last) {
+    std::size_t generation = m_members.generation();
     change([&] {
-        for (Position position = first; position != last; ++position) release(memberOf(*position));
-        // Taken before the observers hear of it: one that takes out more makes it a position to refuse.
-        last = positionOf(m_members.erase(first.place(), last.place()));
+        for (Node node = first; node != last; ++node) {
+            release(memberOf(*node));
+            require(m_members.generation() == generation);  // an upkeep took a member out under the walk
+        }
+        m_members.erase(first, last);
+        generation = m_members.generation();
     });
-    return last;
+    return generation;
 }
 
 template <class Members>
 void UnorderedCore<Members>::clear() {
     change([&] {
-        eraseRange(firstPosition(), endPosition());
+        eraseRange(members().begin(), members().end());
         if (containsProxies())
             for (auto const& [id, proxy] : proxies()) release(proxy);
         m_proxies.clear();
@@ -136,8 +143,7 @@ template <class Members>
 void UnorderedCore<Members>::basicRemove(ModelElement const& element) {
     if (!element.isInstanceOf(memberClass())) return;
     change([&] {
-        if (Position const position = findElement(element); position != endPosition())
-            m_members.erase(position.place());
+        if (Node const node = findElement(element); node != members().end()) m_members.erase(node);
     });
 }
 

@@ -51,11 +51,15 @@ public:
 protected:
     using ElementCollection::ElementCollection;
 
+    /// Where a member is stored. Unlike a position, it is not tested: it serves only steps that know it to be good.
+    using Node = typename Members::const_iterator;
+
     /// An empty, ownerless collection with the settings of this one.
     virtual std::unique_ptr<UnorderedCore> createEmptyCopy() const = 0;
     /// Stores an element among the members, and nothing more. False when its place is taken.
     virtual bool resolveAdd(ModelElement const& element) = 0;
-    virtual Position findElement(ModelElement const& element) const = 0;
+    /// Where that very element is stored, or the end.
+    virtual Node findElement(ModelElement const& element) const = 0;
 
     static ModelElement const& memberOf(ModelElement const& entry) noexcept { return entry; }
     static ModelElement const& memberOf(std::pair<std::u16string const, ModelElement> const& entry) noexcept {
@@ -65,7 +69,7 @@ protected:
     Members const& members() const noexcept { return m_members.items(); }
     /// The only way to change the members, so that a transaction records what changed.
     RecordedTable<Members>& editMembers() noexcept { return m_members; }
-    Position positionOf(typename Members::const_iterator place) const noexcept { return {m_members, place}; }
+    Position positionOf(Node node) const noexcept { return {m_members, node}; }
     Position firstPosition() const noexcept { return positionOf(members().begin()); }
     Position endPosition() const noexcept { return positionOf(members().end()); }
 
@@ -76,10 +80,15 @@ protected:
     void storeMember(ModelElement const& element);
 
     void removeElement(ModelElement const& element);
-    bool containsElement(ModelElement const& element) const { return element && findElement(element) != endPosition(); }
-    /// Both give the position after what they erased.
+    bool containsElement(ModelElement const& element) const {
+        return element && findElement(element) != members().end();
+    }
+    /// The position after the erased member.
     Position eraseAt(Position position);
-    Position eraseRange(Position first, Position last);
+    void eraseRange(Position first, Position last) { eraseRange(first.node(), last.node()); }
+    void eraseAt(Node node) { eraseRange(node, std::next(node)); }
+    /// Erases as one change, and gives the generation that the erasure leaves, before anybody hears of it.
+    std::size_t eraseRange(Node first, Node last);
 
     /// Where the members are contained, so is a proxy that waits here, as in a list: it leaves the table when it goes
     /// elsewhere or is destroyed.
@@ -124,28 +133,27 @@ private:
     friend UnorderedCore;
     friend boost::iterator_core_access;
 
-    using Place = typename Members::const_iterator;
+    Position(RecordedTable<Members> const& table, Node node) noexcept : Position(table, node, table.generation()) {}
+    Position(RecordedTable<Members> const& table, Node node, std::size_t generation) noexcept
+        : m_table(&table), m_node(node), m_generation(generation) {}
 
-    Position(RecordedTable<Members> const& table, Place place) noexcept
-        : m_table(&table), m_place(place), m_generation(table.generation()) {}
-
-    /// The place, where it is still good.
-    Place place() const {
-        require(m_generation == m_table->generation() || m_place == m_table->items().end());
-        return m_place;
+    /// The node, where it is still good.
+    Node node() const {
+        require(m_generation == m_table->generation() || m_node == m_table->items().end());
+        return m_node;
     }
-    /// The same, for a place that is read.
-    Place entry() const {
-        require(m_generation == m_table->generation() && m_place != m_table->items().end());
-        return m_place;
+    /// The same, for a node that is read or moved on from.
+    Node entry() const {
+        require(m_generation == m_table->generation() && m_node != m_table->items().end());
+        return m_node;
     }
 
     typename Members::value_type const& dereference() const { return *entry(); }
-    bool equal(Position const& other) const noexcept { return m_place == other.m_place; }
-    void increment() { m_place = std::next(entry()); }
+    bool equal(Position const& other) const noexcept { return m_node == other.m_node; }
+    void increment() { m_node = std::next(entry()); }
 
     RecordedTable<Members> const* m_table = nullptr;
-    Place m_place{};
+    Node m_node{};
     std::size_t m_generation = 0;
 };
 
