@@ -69,7 +69,7 @@ protected:
     Members const& members() const noexcept { return m_members.items(); }
     /// The only way to change the members, so that a transaction records what changed.
     RecordedTable<Members>& editMembers() noexcept { return m_members; }
-    Position positionOf(Node node) const noexcept { return {m_members, node}; }
+    Position positionOf(Node node) const noexcept;
     Position firstPosition() const noexcept { return positionOf(members().begin()); }
     Position endPosition() const noexcept { return positionOf(members().end()); }
 
@@ -85,7 +85,7 @@ protected:
     }
     /// The position after the erased member.
     Position eraseAt(Position position);
-    void eraseRange(Position first, Position last) { eraseRange(first.node(), last.node()); }
+    void eraseRange(Position first, Position last);
     void eraseAt(Node node) { eraseRange(node, std::next(node)); }
     /// Erases as one change, and gives the generation that the erasure leaves, before anybody hears of it.
     std::size_t eraseRange(Node first, Node last);
@@ -156,6 +156,16 @@ private:
     Node m_node{};
     std::size_t m_generation = 0;
 };
+
+template <class Members>
+auto UnorderedCore<Members>::positionOf(Node node) const noexcept -> Position {
+    return {m_members, node};
+}
+
+template <class Members>
+void UnorderedCore<Members>::eraseRange(Position first, Position last) {
+    eraseRange(first.node(), last.node());
+}
 
 extern template class UnorderedCore<ElementSetMembers>;
 extern template class UnorderedCore<std::map<std::u16string, ModelElement>>;
