@@ -81,6 +81,12 @@ TEST_F(Walk, ThatTakesTheMemberInHandOutIsRefusedAtItsNextStep) {
          }},
         {"a list, each child destroyed",
          [&] { return over(panelOf(model, 2)->getChildren(), [](Widget const& child) { child->destroy(); }); }},
+        {"the tabs among a pane's children, each tab destroyed",
+         [&] {
+             TabbedPane const pane = make<TabbedPane>();
+             for (Tab const& tab : {make<Tab>(), make<Tab>()}) pane->getChildren()->add(tab);
+             return over(pane->getTabs(), [](Tab const& tab) { tab->destroy(); });
+         }},
     };
     for (bool const inTransaction : {false, true}) {
         for (Road const& road : roads) {

@@ -157,13 +157,14 @@ private:
     std::size_t m_generation = 0;
 };
 
+// Inline, so that a walk needs no call for its positions: the instances are compiled once, in the library.
 template <class Members>
-auto UnorderedCore<Members>::positionOf(Node node) const noexcept -> Position {
+inline auto UnorderedCore<Members>::positionOf(Node node) const noexcept -> Position {
     return {m_members, node};
 }
 
 template <class Members>
-void UnorderedCore<Members>::eraseRange(Position first, Position last) {
+inline void UnorderedCore<Members>::eraseRange(Position first, Position last) {
     eraseRange(first.node(), last.node());
 }
 
