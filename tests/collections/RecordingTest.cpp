@@ -1,8 +1,10 @@
 // What a transaction keeps of a collection: enough for an exact undo, and for the old value that observers ask for.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <unordered_map>
 
 #include "CollectionFixture.h"
@@ -124,8 +126,23 @@ TYPED_TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
     std::mt19937 random(1);
     Table table;
     int next = 0;
+    // Where the generation stays, every item stays where it was, and so do the buckets: a position is still good.
+    auto const addresses = [&] {
+        std::set<void const*> held;
+        for (auto const& item : table.items()) held.insert(&item);
+        return held;
+    };
+    auto const buckets = [&] {
+        if constexpr (requires { table.items().bucket_count(); })
+            return table.items().bucket_count();
+        else
+            return std::size_t{0};
+    };
     auto const editAtRandom = [&] {
         for (int edits = random() % 6; edits > 0; --edits) {
+            std::size_t const generation = table.generation();
+            std::set<void const*> const before = addresses();
+            std::size_t const bucketsBefore = buckets();
             int const key = int(random() % 4);
             switch (random() % 8) {
                 case 0: table.clear(); break;
@@ -139,6 +156,11 @@ TYPED_TEST(RecordedTable, EachRecordKeepsTheContentsOfItsOwnMoment) {
                     break;
                 case 4: table.insert({key, ++next}); break;
                 default: table.tryEmplace(key, ++next);
+            }
+            if (table.generation() == generation) {
+                std::set<void const*> const after = addresses();
+                ASSERT_TRUE(std::includes(after.begin(), after.end(), before.begin(), before.end()));
+                ASSERT_EQ(buckets(), bucketsBefore);
             }
         }
     };

@@ -58,6 +58,35 @@ TEST_F(Collections, AMapIsReadByKey) {
     EXPECT_TRUE(styles.call("getByKey", u"z").empty());
 }
 
+// A script walks a collection by position. Whatever its kind, a walk that takes each member out as it goes, by
+// removing or destroying it, runs past the end and is refused there, at its second step of two.
+TEST_F(Collections, AWalkByPositionThatTakesMembersOutIsRefusedWhereItRunsPastTheEnd) {
+    Value const pane = make("TabbedPane");
+    int made = 0;
+    for (char const* name : {"Metadata", "OuterStyles", "InnerStyles", "Children", "Tabs"}) {
+        for (bool const destroying : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (destroying ? ", destroying" : ", removing"));
+            Value const collection = pane.get(name);
+            bool const pairs = name[0] != 'C' && name[0] != 'T';
+            for (int i = 0; i < 2; ++i, ++made) {
+                pane.get(pairs ? name : "Children")
+                    .call("add", pairs
+                                     ? make("KeyValuePair", record({{"Key", std::u16string(1, char16_t(u'a' + made))}}))
+                                     : make("Tab"));
+            }
+            int steps = 0;
+            EXPECT_RAISES("InvalidValue", [&] {
+                for (int i = 0; i < 2; ++i, ++steps) {
+                    Value const member = collection.call("at", i);
+                    destroying ? member.as<ModelElement>()->destroy() : void(collection.call("remove", member));
+                }
+            }());
+            EXPECT_EQ(steps, 1);
+            collection.call("clear");
+        }
+    }
+}
+
 TEST_F(Collections, APrimitiveSequenceConvertsItsValues) {
     Value const selector = make("MultiFileSelector");
     Value const values = selector.get("Values");

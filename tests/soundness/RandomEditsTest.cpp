@@ -6,9 +6,11 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
+#include "zorvapp_form_datamodel/collections/UnorderedElementSet.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
 
 namespace test {
@@ -98,6 +100,10 @@ public:
 
     std::size_t refusals = 0;
     std::size_t largestSize = 0;
+    struct {
+        std::size_t finished = 0;
+        std::size_t refused = 0;
+    } walks;
 
 private:
     std::size_t below(std::size_t limit) { return m_random() % limit; }
@@ -226,6 +232,7 @@ private:
         if (m_model->size() - proxies < 40 && chance(15)) return selectFromAnyModel(owner);
         if (chance(15)) return leaveWhileAnObserverThrows(owner);
         if (chance(12)) return attachACollection(owner);
+        if (chance(8)) return walkAndEdit();
         if (!m_attached.empty() && chance(4)) {
             auto& collection = *m_attached[below(m_attached.size())];
             if (collection.getOwner()) return editReferences(ModelElement(collection.getOwner()), collection);
@@ -377,6 +384,40 @@ private:
         }
     }
 
+    /// Walks a map of a widget, or a set of pairs that a factory made, and at each step destroys the member in hand or
+    /// edits anything, which may take members out or put them in. A walk that finds its position gone is refused, and
+    /// never reads what the collection has let go of. Walks do not nest.
+    void walkAndEdit() {
+        if (std::exchange(m_walking, true)) return;
+        struct Done {
+            ~Done() { walking = false; }
+            bool& walking;
+        } const done{m_walking};
+        // The steps before a refusal stand.
+        auto const walk = [this](auto const& collection) {
+            std::string const outcome = raisedBy([&] {
+                for (auto const member : collection) chance(2) ? member->destroy() : void(edit());
+            });
+            ASSERT_TRUE(outcome == "nothing" || outcome == "InvalidValue") << outcome;
+            ++(outcome == "nothing" ? walks.finished : walks.refused);
+        };
+        if (!chance(4)) {
+            // One that holds members, since a walk over none meets nothing. Its owner is held, as the pool may let go.
+            std::vector<std::pair<Widget, kz::zero::ElementMap<std::u16string, KeyValuePair> const*>> held;
+            for (ModelElement const& element : m_pool)
+                if (Widget const widget = Widget::cast(element); widget && widget->getModel() == m_model)
+                    for (auto const* map : {widget->getMetadata(), widget->getInnerStyles(), widget->getOuterStyles()})
+                        if (!map->empty()) held.emplace_back(widget, map);
+            if (!held.empty()) {
+                auto const [owner, map] = held[below(held.size())];
+                return walk(*map);
+            }
+        }
+        for (auto const& collection : m_attached)
+            if (auto const* set = dynamic_cast<kz::zero::UnorderedElementSet<KeyValuePair> const*>(collection.get()))
+                return walk(*set);
+    }
+
     /// Takes an element out of its container while an observer throws at each change that it hears, as observers may:
     /// the change stands whole, and the other observers hear all of it.
     void leaveWhileAnObserverThrows(ModelElement const& element) {
@@ -504,6 +545,7 @@ private:
     Model const m_foreignModel = Model::create();
     std::vector<ModelElement> m_pool;
     std::vector<std::unique_ptr<kz::zero::ReferenceCollection>> m_attached;  ///< kept to the end: members would be lost
+    bool m_walking = false;
 };
 
 void drive(bool withProxies) {
@@ -515,6 +557,11 @@ void drive(bool withProxies) {
     // A driver that is refused everything, or nothing, would prove little.
     EXPECT_GT(driver.refusals, 0u);
     EXPECT_GT(driver.largestSize, 20u);
+    EXPECT_GT(driver.walks.finished, 0u);
+    // Where proxies come and go, the maps hold few members, and a walk that meets its own edits is rare.
+    if (!withProxies) {
+        EXPECT_GT(driver.walks.refused, 0u);
+    }
 }
 
 TEST(RandomEdits, KeepTheModelWholeAndAreReportedOrUndoneExactly) { drive(false); }

@@ -20,15 +20,15 @@ std::vector<Value> Map::getAllKeys() const {
 }
 
 ModelElement Map::filedUnder(std::u16string const& key) const {
-    Position const entry = members().find(key);
-    return entry == endPosition() ? ModelElement() : entry->second;
+    Node const entry = members().find(key);
+    return entry == members().end() ? ModelElement() : entry->second;
 }
 
 void Map::addElement(ModelElement element, CollisionResolution resolution) {
     if (!admitOrKeepAsProxy(element)) return;
 
-    Position const occupied = members().find(m_keyFunction(element.get()));
-    if (occupied == endPosition()) return storeMember(element);
+    Node const occupied = members().find(m_keyFunction(element.get()));
+    if (occupied == members().end()) return storeMember(element);
     if (occupied->second == element || resolution == CollisionResolution::KeepExisting) return;
     if (resolution != CollisionResolution::ReplaceExisting) reportException<kz0::messages::UniquenessConstraint>();
 
@@ -53,10 +53,10 @@ bool Map::resolveAdd(ModelElement const& element) {
     return editMembers().tryEmplace(m_keyFunction(element.get()), element).second;
 }
 
-Map::Position Map::findElement(ModelElement const& element) const {
-    if (element.isEmpty()) return endPosition();
-    Position const entry = members().find(m_keyFunction(element.get()));
-    return entry != endPosition() && entry->second == element ? entry : endPosition();
+Map::Node Map::findElement(ModelElement const& element) const {
+    if (element.isEmpty()) return members().end();
+    Node const entry = members().find(m_keyFunction(element.get()));
+    return entry != members().end() && entry->second == element ? entry : members().end();
 }
 
 void Map::MyGenericInterface::genericBasicClear() { genericClear(); }

@@ -39,7 +39,7 @@ protected:
     /// Also refuses two members of one key with "UniquenessConstraint".
     void checkCanHoldAll(std::vector<ModelElement> const& members) const final;
     bool resolveAdd(ModelElement const& element) final;
-    Position findElement(ModelElement const& element) const final;
+    Node findElement(ModelElement const& element) const final;
 
 private:
     class MyGenericInterface final : public WrapperInterface<ReferenceAssociativeContainer, GenericMapInterface> {

@@ -14,6 +14,6 @@ bool SetCore::addElement(ModelElement element) {
 
 bool SetCore::resolveAdd(ModelElement const& element) { return editMembers().insert(element).second; }
 
-SetCore::Position SetCore::findElement(ModelElement const& element) const { return members().find(element); }
+SetCore::Node SetCore::findElement(ModelElement const& element) const { return members().find(element); }
 
 }  // namespace kz::zero

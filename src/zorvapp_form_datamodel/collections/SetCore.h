@@ -18,7 +18,7 @@ protected:
     /// True when the element became a member now.
     bool addElement(ModelElement element);
     bool resolveAdd(ModelElement const& element) final;
-    Position findElement(ModelElement const& element) const final;
+    Node findElement(ModelElement const& element) const final;
 
 private:
     friend WrapperInterface<SetCore>;

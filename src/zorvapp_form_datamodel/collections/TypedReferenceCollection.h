@@ -45,7 +45,7 @@ public:
     using typename TypedReferenceCollection<T, Core>::iterator;
 
     /// The position of that very element, or the end.
-    iterator find(T const& element) const { return iterator(this->findElement(element)); }
+    iterator find(T const& element) const { return iterator(this->positionOf(this->findElement(element))); }
 
     /// The position after the erased member.
     iterator erase(iterator position) { return iterator(this->eraseAt(position.base())); }

@@ -86,29 +86,36 @@ template <class Members>
 void UnorderedCore<Members>::removeElement(ModelElement const& element) {
     if (!element) return;
     if (element->isProxy()) return removeProxy(element);
-    if (Position const position = findElement(element); position != endPosition()) eraseAt(position);
+    if (Node const node = findElement(element); node != members().end()) eraseAt(node);
 }
 
 template <class Members>
 auto UnorderedCore<Members>::eraseAt(Position position) -> Position {
     require(position != endPosition());
-    Position const next = std::next(position);
-    eraseRange(position, next);
-    return next;
+    Node const node = position.node();
+    Node const next = std::next(node);
+    // An observer that takes out more makes it a position to refuse.
+    return {m_members, next, eraseRange(node, next)};
 }
 
 template <class Members>
-void UnorderedCore<Members>::eraseRange(Position first, Position last) {
+std::size_t UnorderedCore<Members>::eraseRange(Node first, Node last) {
+    std::size_t generation = m_members.generation();
     change([&] {
-        for (Position position = first; position != last; ++position) release(memberOf(*position));
+        for (Node node = first; node != last; ++node) {
+            release(memberOf(*node));
+            require(m_members.generation() == generation);  // an upkeep took a member out under the walk
+        }
         m_members.erase(first, last);
+        generation = m_members.generation();
     });
+    return generation;
 }
 
 template <class Members>
 void UnorderedCore<Members>::clear() {
     change([&] {
-        eraseRange(firstPosition(), endPosition());
+        eraseRange(members().begin(), members().end());
         if (containsProxies())
             for (auto const& [id, proxy] : proxies()) release(proxy);
         m_proxies.clear();
@@ -136,7 +143,7 @@ template <class Members>
 void UnorderedCore<Members>::basicRemove(ModelElement const& element) {
     if (!element.isInstanceOf(memberClass())) return;
     change([&] {
-        if (Position const position = findElement(element); position != endPosition()) m_members.erase(position);
+        if (Node const node = findElement(element); node != members().end()) m_members.erase(node);
     });
 }
 

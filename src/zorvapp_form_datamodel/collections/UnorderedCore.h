@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <boost/iterator/iterator_facade.hpp>
+
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
@@ -19,7 +21,7 @@ using ElementSetMembers = std::unordered_set<ModelElement>;
 template <class Members>
 class UnorderedCore : public ElementCollection {
 public:
-    using Position = typename Members::const_iterator;
+    class Position;
 
     std::size_t size() const noexcept { return members().size(); }
     bool empty() const final { return members().empty(); }
@@ -49,11 +51,15 @@ public:
 protected:
     using ElementCollection::ElementCollection;
 
+    /// Where a member is stored. Unlike a position, it is not tested: it serves only steps that know it to be good.
+    using Node = typename Members::const_iterator;
+
     /// An empty, ownerless collection with the settings of this one.
     virtual std::unique_ptr<UnorderedCore> createEmptyCopy() const = 0;
     /// Stores an element among the members, and nothing more. False when its place is taken.
     virtual bool resolveAdd(ModelElement const& element) = 0;
-    virtual Position findElement(ModelElement const& element) const = 0;
+    /// Where that very element is stored, or the end.
+    virtual Node findElement(ModelElement const& element) const = 0;
 
     static ModelElement const& memberOf(ModelElement const& entry) noexcept { return entry; }
     static ModelElement const& memberOf(std::pair<std::u16string const, ModelElement> const& entry) noexcept {
@@ -63,8 +69,9 @@ protected:
     Members const& members() const noexcept { return m_members.items(); }
     /// The only way to change the members, so that a transaction records what changed.
     RecordedTable<Members>& editMembers() noexcept { return m_members; }
-    Position firstPosition() const noexcept { return members().begin(); }
-    Position endPosition() const noexcept { return members().end(); }
+    Position positionOf(Node node) const noexcept;
+    Position firstPosition() const noexcept { return positionOf(members().begin()); }
+    Position endPosition() const noexcept { return positionOf(members().end()); }
 
     void checkCanJoin(ModelElement const& element) const final;
     /// The first steps of adding. True when the element is still to be stored as a member.
@@ -73,9 +80,15 @@ protected:
     void storeMember(ModelElement const& element);
 
     void removeElement(ModelElement const& element);
-    bool containsElement(ModelElement const& element) const { return element && findElement(element) != endPosition(); }
+    bool containsElement(ModelElement const& element) const {
+        return element && findElement(element) != members().end();
+    }
+    /// The position after the erased member.
     Position eraseAt(Position position);
     void eraseRange(Position first, Position last);
+    void eraseAt(Node node) { eraseRange(node, std::next(node)); }
+    /// Erases as one change, and gives the generation that the erasure leaves, before anybody hears of it.
+    std::size_t eraseRange(Node first, Node last);
 
     /// Where the members are contained, so is a proxy that waits here, as in a list: it leaves the table when it goes
     /// elsewhere or is destroyed.
@@ -105,6 +118,55 @@ private:
     RecordedTable<Members> m_members;
     RecordedTable<ProxyTable> m_proxies;
 };
+
+/// A position among the members. As a list refuses to read a position beyond its end, this refuses with "InvalidValue"
+/// to be read or moved once the members may have let go of its node, so that a walk whose steps take members out never
+/// reads what is gone: it is refused at its next step. The end stays good, and so does the position that an erasure
+/// gives back.
+template <class Members>
+class UnorderedCore<Members>::Position
+    : public boost::iterator_facade<Position, typename Members::value_type const, std::forward_iterator_tag> {
+public:
+    Position() = default;
+
+private:
+    friend UnorderedCore;
+    friend boost::iterator_core_access;
+
+    Position(RecordedTable<Members> const& table, Node node) noexcept : Position(table, node, table.generation()) {}
+    Position(RecordedTable<Members> const& table, Node node, std::size_t generation) noexcept
+        : m_table(&table), m_node(node), m_generation(generation) {}
+
+    /// The node, where it is still good.
+    Node node() const {
+        require(m_generation == m_table->generation() || m_node == m_table->items().end());
+        return m_node;
+    }
+    /// The same, for a node that is read or moved on from.
+    Node entry() const {
+        require(m_generation == m_table->generation() && m_node != m_table->items().end());
+        return m_node;
+    }
+
+    typename Members::value_type const& dereference() const { return *entry(); }
+    bool equal(Position const& other) const noexcept { return m_node == other.m_node; }
+    void increment() { m_node = std::next(entry()); }
+
+    RecordedTable<Members> const* m_table = nullptr;
+    Node m_node{};
+    std::size_t m_generation = 0;
+};
+
+// Inline, so that a walk needs no call for its positions: the instances are compiled once, in the library.
+template <class Members>
+inline auto UnorderedCore<Members>::positionOf(Node node) const noexcept -> Position {
+    return {m_members, node};
+}
+
+template <class Members>
+inline void UnorderedCore<Members>::eraseRange(Position first, Position last) {
+    eraseRange(first.node(), last.node());
+}
 
 extern template class UnorderedCore<ElementSetMembers>;
 extern template class UnorderedCore<std::map<std::u16string, ModelElement>>;

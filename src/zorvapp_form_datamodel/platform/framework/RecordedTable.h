@@ -88,6 +88,7 @@ public:
             }
             log.entries.erase(log.entries.begin() + static_cast<std::ptrdiff_t>(m_mark), log.entries.end());
             for (Record& record : log.records) record.m_mark = std::min(record.m_mark, m_mark);
+            ++m_table.m_generation;
         }
 
     private:
@@ -104,6 +105,10 @@ public:
 
     Container const& items() const noexcept { return m_items; }
 
+    /// Grows whenever a position in the table may stop being good: when an item leaves, and when a hashed table spreads
+    /// its items over more buckets. A position taken since the last growth is good until the next, the end always.
+    std::size_t generation() const noexcept { return m_generation; }
+
     std::pair<const_iterator, bool> insert(value_type const& item) {
         return record([&] { return m_items.insert(item); });
     }
@@ -117,17 +122,21 @@ public:
     /// The position after the erased item.
     const_iterator erase(const_iterator position) {
         Log* const log = recordingLog();
+        if (log) log->makeRoom();
+        ++m_generation;
         if (!log) return m_items.erase(position);
-        log->makeRoom();
         const_iterator const next = std::next(position);
         log->entries.push_back({nullptr, m_items.extract(position)});
         return next;
     }
 
     const_iterator erase(const_iterator first, const_iterator last) {
-        if (!recordingLog()) return m_items.erase(first, last);
-        while (first != last) first = erase(first);
-        return last;
+        if (recordingLog()) {
+            while (first != last) first = erase(first);
+            return last;
+        }
+        ++m_generation;
+        return m_items.erase(first, last);
     }
 
     /// The number of items erased, 0 or 1.
@@ -144,8 +153,9 @@ public:
     /// it has, which the undo needs, so `items` are then ordered for that many.
     void replaceAll(Container items) {
         Log* const log = recordingLog();
+        if (log) makeRoomFor(log->entries, m_items.size() + items.size());
+        ++m_generation;
         if (!log) return std::swap(m_items, items);
-        makeRoomFor(log->entries, m_items.size() + items.size());
         if constexpr (isHashed)
             if (items.bucket_count() < m_items.bucket_count()) items.rehash(m_items.bucket_count());
         clear();
@@ -193,17 +203,26 @@ private:
     template <class Insertion>
     std::pair<const_iterator, bool> record(Insertion insertion) {
         Log* const log = recordingLog();
-        if (!log) return insertion();
-        log->makeRoom();
+        if (log) log->makeRoom();
+        std::size_t const buckets = bucketCount();
         auto const result = insertion();
-        if (result.second) log->entries.push_back({&*result.first, {}});
+        if (bucketCount() != buckets) ++m_generation;
+        if (log && result.second) log->entries.push_back({&*result.first, {}});
         return result;
     }
 
     Log* recordingLog() const noexcept { return m_log.get(); }
 
+    std::size_t bucketCount() const noexcept {
+        if constexpr (isHashed)
+            return m_items.bucket_count();
+        else
+            return 0;
+    }
+
     Container m_items;
     SharedLog<Log> m_log;
+    std::size_t m_generation = 0;
 };
 
 }  // namespace kz::zero
