@@ -71,6 +71,22 @@ TEST(Family, AParentPackageWhoseRegistrationFailsKeepsNoClassOfThePackagesInside
     EXPECT_TRUE(known(dotted("Button")));
 }
 
+// A value of another class, set where a form class is wanted, is refused for what it is: the parent, waiting still,
+// neither runs nor lends its error.
+TEST(Family, AParentPackageWhoseRegistrationFailsHasNoPartInAValueOfAnotherClass) {
+    loadFormLibrary();
+    Value const model = script::construct("kz.zero.Model");
+    Value checkbox = script::construct(dotted("Checkbox"), model);
+    Value const item = script::construct(dotted("Item"), model);
+    COSPackage::registerOnFirstNeed(makeInternedName(formParent), [] {
+        ++parentRuns;
+        tesk::refuseValue();
+    });
+
+    EXPECT_RAISES("CannotCastIncompatibleTypes", checkbox.set("Text", item));
+    EXPECT_EQ(parentRuns, 0);
+}
+
 /// A package inside the form package, waiting after it.
 void loadFormLibraryThenWaitWithExtra() {
     loadFormLibrary();

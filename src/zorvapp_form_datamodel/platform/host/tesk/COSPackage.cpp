@@ -105,7 +105,10 @@ bool COSPackage::registerForClass(COSInterned className) {
     // Outermost first, as a registration reuses the parents that it finds: a package that another library of the
     // family brings comes before the packages inside it, whose registrations would otherwise make an empty one of its
     // name. Each comes at most once here, and the innermost is the one that holds the class. A parent that fails keeps
-    // nothing inside it away: its failure leaves only where the class does not come.
+    // nothing inside it away: its failure leaves only where the class does not come. A class that is there came with
+    // its package, conversions and all, and needs none of those that wait outside it.
+    auto const& classes = NameTable<COSClass>::instance();
+    if (classes.find(className)) return false;
     bool brought = false;
     std::exception_ptr parentFailure;
     std::size_t longerThan = 0;
@@ -119,7 +122,7 @@ bool COSPackage::registerForClass(COSInterned className) {
             continue;
         }
         brought = true;
-        if (NameTable<COSClass>::instance().find(className)) return true;
+        if (classes.find(className)) return true;
     }
     if (parentFailure) std::rethrow_exception(parentFailure);
     return brought;
