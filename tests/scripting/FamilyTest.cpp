@@ -53,6 +53,40 @@ TEST(Family, AParentPackageThatWaitsBeforeTheFormPackageIsTheOneThatItReuses) {
     EXPECT_EQ(parentRuns, 1);
 }
 
+// Another library of the family waits to bring the parent package after the form library has loaded, and its
+// registration fails: the form classes come all the same, and the parent's own classes are refused with its error.
+TEST(Family, AParentPackageWhoseRegistrationFailsKeepsNoClassOfThePackagesInsideItAway) {
+    loadFormLibrary();
+    COSPackage::registerOnFirstNeed(makeInternedName(formParent), [] {
+        ++parentRuns;
+        registerFamilyPackage(formParent, "Shared");
+        tesk::refuseValue();
+    });
+
+    EXPECT_EQ(literal(script::construct(dotted("Alignment"), 1)), "LEFT");
+    EXPECT_EQ(parentRuns, 1);
+    EXPECT_EQ(formClasses().size(), 44U);
+    EXPECT_RAISES("InvalidValue", known(formParent + ".Shared"));
+    EXPECT_EQ(parentRuns, 2);
+    EXPECT_TRUE(known(dotted("Button")));
+}
+
+// A value of another class, set where a form class is wanted, is refused for what it is: the parent, waiting still,
+// neither runs nor lends its error.
+TEST(Family, AParentPackageWhoseRegistrationFailsHasNoPartInAValueOfAnotherClass) {
+    loadFormLibrary();
+    Value const model = script::construct("kz.zero.Model");
+    Value checkbox = script::construct(dotted("Checkbox"), model);
+    Value const item = script::construct(dotted("Item"), model);
+    COSPackage::registerOnFirstNeed(makeInternedName(formParent), [] {
+        ++parentRuns;
+        tesk::refuseValue();
+    });
+
+    EXPECT_RAISES("CannotCastIncompatibleTypes", checkbox.set("Text", item));
+    EXPECT_EQ(parentRuns, 0);
+}
+
 /// A package inside the form package, waiting after it.
 void loadFormLibraryThenWaitWithExtra() {
     loadFormLibrary();

@@ -1,5 +1,6 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 
+#include <exception>
 #include <optional>
 
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
@@ -103,15 +104,27 @@ void COSPackage::registerOnFirstNeed(COSInterned name, void (*registration)()) {
 bool COSPackage::registerForClass(COSInterned className) {
     // Outermost first, as a registration reuses the parents that it finds: a package that another library of the
     // family brings comes before the packages inside it, whose registrations would otherwise make an empty one of its
-    // name. Each comes at most once here, and the innermost is the one that holds the class.
+    // name. Each comes at most once here, and the innermost is the one that holds the class. A parent that fails keeps
+    // nothing inside it away: its failure leaves only where the class does not come. A class that is there came with
+    // its package, conversions and all, and needs none of those that wait outside it.
+    auto const& classes = NameTable<COSClass>::instance();
+    if (classes.find(className)) return false;
     bool brought = false;
+    std::exception_ptr parentFailure;
     std::size_t longerThan = 0;
     while (auto const next = nextToBring(className.view(), longerThan)) {
         longerThan = waitingPackages()[*next].name.view().size();
-        bring(*next);
+        try {
+            bring(*next);
+        } catch (...) {
+            if (!nextToBring(className.view(), longerThan)) throw;
+            if (!parentFailure) parentFailure = std::current_exception();
+            continue;
+        }
         brought = true;
-        if (NameTable<COSClass>::instance().find(className)) break;
+        if (classes.find(className)) return true;
     }
+    if (parentFailure) std::rethrow_exception(parentFailure);
     return brought;
 }
 

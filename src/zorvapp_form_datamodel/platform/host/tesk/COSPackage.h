@@ -26,11 +26,12 @@ public:
     /// `registration` is what the entry point runs.
     static void registerOnFirstNeed(COSInterned name, void (*registration)());
 
-    /// Runs the registrations of the packages that wait to hold the class `className` and have not come, outermost
-    /// first, until the class is there: so a parent package that another library of the family brings comes before the
-    /// packages inside it, and the innermost, the one that holds the class, comes too. Whether one ran. A registration
-    /// that fails is withdrawn whole, the packages, classes and conversions that it added, and its exception leaves
-    /// from here: the next need runs it again. What it withdraws stays alive for the objects made meanwhile.
+    /// Unless the class `className` is there, runs the registrations of the packages that wait to hold it and have not
+    /// come, outermost first, until it is: so a parent package that another library of the family brings comes before
+    /// the packages inside it, and the innermost, the one that holds the class, comes too. Whether one ran. A
+    /// registration that fails is withdrawn whole, the packages, classes and conversions that it added, and its
+    /// exception leaves from here, that of a parent package only where the class does not come: the next need runs it
+    /// again. What it withdraws stays alive for the objects made meanwhile.
     static bool registerForClass(COSInterned className);
 
     COSPackage(COSInterned name, std::unique_ptr<COSPackageInfo> info) : m_name(name), m_info(std::move(info)) {}
