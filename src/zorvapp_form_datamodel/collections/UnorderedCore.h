@@ -142,7 +142,7 @@ private:
         require(m_generation == m_table->generation() || m_node == m_table->items().end());
         return m_node;
     }
-    /// The same, for a node that is read or moved on from.
+    /// The same, for a node that is read, moved on from or erased.
     Node entry() const {
         require(m_generation == m_table->generation() && m_node != m_table->items().end());
         return m_node;
