@@ -51,7 +51,9 @@ public:
     /// Withdraws the entries added since there were `size`, newest first, and gives each of their names the entry that
     /// it had before. Allocates nothing, so that a registration that ran out of memory can be taken back whole. Hands
     /// each withdrawn entry to `withdrawn`, which must not throw, once it is no longer found.
-    void withdrawSince(std::size_t size) noexcept { withdrawSince(size, [](Entry&) noexcept {}); }
+    void withdrawSince(std::size_t size) noexcept {
+        withdrawSince(size, [](Entry&) noexcept {});
+    }
 
     template <class Withdrawn>
     void withdrawSince(std::size_t size, Withdrawn withdrawn) noexcept {
