@@ -140,6 +140,78 @@ TEST(Packages, AClassKeepsASuperclassThatAFailedRegistrationWithdrew) {
     EXPECT_TRUE(COSClass::named(makeInternedName("early.Derived")).isA(makeInternedName("late.Base")));
 }
 
+// Two libraries of a family wait to bring a class each into a package of one name; the first one's registration may
+// fail every time.
+int sharedRuns[2] = {};
+bool firstSharedFails = false;
+
+void waitWithTwoLibrariesOfOnePackageName(bool firstFails) {
+    firstSharedFails = firstFails;
+    COSPackage::registerOnFirstNeed(makeInternedName("shared"), [] {
+        ++sharedRuns[0];
+        registerPackage("shared").addClass(std::make_unique<HandleClass>("shared.First", noMembers));
+        if (firstSharedFails) refuseValue();
+    });
+    COSPackage::registerOnFirstNeed(makeInternedName("shared"), [] {
+        ++sharedRuns[1];
+        registerPackage("shared").addClass(std::make_unique<HandleClass>("shared.Second", noMembers));
+    });
+}
+
+std::vector<int> runsOfShared() { return {sharedRuns[0], sharedRuns[1]}; }
+
+TEST(Packages, TwoLibrariesThatWaitWithOnePackageNameEachBringTheirOwnClass) {
+    waitWithTwoLibrariesOfOnePackageName(false);
+
+    EXPECT_NE(COSClass::getClass(makeInternedName("shared.Second")), nullptr);
+    EXPECT_EQ(runsOfShared(), (std::vector{1, 1}));
+    EXPECT_NE(COSClass::getClass(makeInternedName("shared.First")), nullptr);
+    EXPECT_EQ(COSClass::getClass(makeInternedName("shared.Third")), nullptr);
+    EXPECT_EQ(runsOfShared(), (std::vector{1, 1}));
+}
+
+TEST(Packages, ALibraryThatFailsKeepsNoClassOfAnotherThatWaitsWithTheSamePackageNameAway) {
+    waitWithTwoLibrariesOfOnePackageName(true);
+
+    EXPECT_NE(COSClass::getClass(makeInternedName("shared.Second")), nullptr);
+    EXPECT_EQ(runsOfShared(), (std::vector{1, 1}));
+    EXPECT_RAISES("InvalidValue", COSClass::getClass(makeInternedName("shared.First")));
+    EXPECT_EQ(runsOfShared(), (std::vector{2, 1}));
+    EXPECT_NE(COSClass::getClass(makeInternedName("shared.Second")), nullptr);
+    EXPECT_EQ(runsOfShared(), (std::vector{2, 1}));
+}
+
+/// Whether every class that the package lists is the one that its name finds.
+bool listsWhatIsFound(COSPackage const& listing) {
+    for (auto const* type : listing.classes())
+        if (COSClass::getClass(type->getInternedName()) != type) return false;
+    return true;
+}
+
+// A registration adds a class to a package that was there before it, and fails on its first run.
+int extendingRuns = 0;
+
+TEST(Packages, APackageListsNoClassThatAFailedRegistrationAddedToIt) {
+    COSPackage const& before = *package("kz.zero");
+    std::size_t const listed = before.classes().size();
+    auto const extra = makeInternedName("kz.zero.Extra");
+    COSPackage::registerOnFirstNeed(makeInternedName("extending"), [] {
+        package("kz.zero")->addClass(std::make_unique<HandleClass>("kz.zero.Extra", noMembers));
+        registerPackage("extending").addClass(std::make_unique<HandleClass>("extending.Class", noMembers));
+        if (++extendingRuns == 1) refuseValue();
+    });
+
+    EXPECT_RAISES("InvalidValue", COSClass::getClass(makeInternedName("extending.Class")));
+    EXPECT_EQ(COSClass::getClass(extra), nullptr);
+    EXPECT_EQ(before.classes().size(), listed);
+    EXPECT_TRUE(listsWhatIsFound(before));
+
+    EXPECT_NE(COSClass::getClass(makeInternedName("extending.Class")), nullptr);
+    EXPECT_EQ(before.classes().size(), listed + 1);
+    EXPECT_EQ(before.classes().back(), COSClass::getClass(extra));
+    EXPECT_TRUE(listsWhatIsFound(before));
+}
+
 TEST(Classes, MembersAreInheritedAndMissingOnesAreNamed) {
     addClass("Base", [](COSClassDefinition& definition) {
         addWeight(definition);

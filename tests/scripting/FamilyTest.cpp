@@ -17,16 +17,21 @@ using tesk::makeInternedName;
 
 struct Gadget {};
 
-/// Registers a package of the family with one class without members, as a library's registration would.
+COSPackage* package(std::string_view name) { return COSPackage::getPackage(makeInternedName(name)); }
+
+/// Adds a class without members to a package, by the package's dotted name.
+void addFamilyClass(COSPackage& package, std::string_view packageName, std::string_view className) {
+    package.addClass(std::make_unique<tesk::factory::ClassOf<tesk::factory::NonHandleClassInfo<Gadget>>>(
+        std::string(packageName) + "." + std::string(className), tesk::factory::noMembers));
+}
+
+/// Registers a package of the family with one class, as a library's registration would.
 COSPackage& registerFamilyPackage(std::string_view name, std::string_view className) {
     using kz::zero::lq::EmptyParentPackage;
     COSPackage& package = EmptyParentPackage::registerPackage(std::make_unique<EmptyParentPackage>(name));
-    package.addClass(std::make_unique<tesk::factory::ClassOf<tesk::factory::NonHandleClassInfo<Gadget>>>(
-        std::string(name) + "." + std::string(className), tesk::factory::noMembers));
+    addFamilyClass(package, name, className);
     return package;
 }
-
-COSPackage const* package(std::string_view name) { return COSPackage::getPackage(makeInternedName(name)); }
 
 bool known(std::string_view className) { return tesk::COSClass::getClass(makeInternedName(className)) != nullptr; }
 
@@ -116,6 +121,39 @@ TEST(Family, AChildPackageThatWaitsAfterTheFormPackageComesAfterIt) {
     EXPECT_EQ(extraRuns, 0);
     EXPECT_TRUE(known(extra + ".More"));
     EXPECT_EQ(extraRuns, 1);
+}
+
+// Another library of the family waits to add a class to the form package itself, after the form library has loaded:
+// the package has come, by a need or by the entry point, but not the class.
+void loadFormLibraryThenWaitToAddToIt() {
+    loadFormLibrary();
+    COSPackage::registerOnFirstNeed(makeInternedName(formPackage), [] {
+        ++extraRuns;
+        addFamilyClass(*package(formPackage), formPackage, "Added");
+    });
+}
+
+void expectTheAddedClassToComeOnce() {
+    EXPECT_TRUE(known(dotted("Added")));
+    EXPECT_EQ(extraRuns, 1);
+    EXPECT_EQ(formClasses().size(), 45U);
+    EXPECT_TRUE(known(dotted("Widget")));
+    EXPECT_FALSE(known(dotted("Nothing")));
+    EXPECT_EQ(extraRuns, 1);
+}
+
+TEST(Family, ALibraryThatWaitsWithTheNameOfTheFormPackageComesAfterANeedBroughtIt) {
+    loadFormLibraryThenWaitToAddToIt();
+    EXPECT_TRUE(known(dotted("Button")));
+    EXPECT_EQ(extraRuns, 0);
+    expectTheAddedClassToComeOnce();
+}
+
+TEST(Family, ALibraryThatWaitsWithTheNameOfTheFormPackageComesAfterTheEntryPointBroughtIt) {
+    loadFormLibraryThenWaitToAddToIt();
+    script::load(FORM_LIBRARY);
+    EXPECT_EQ(extraRuns, 0);
+    expectTheAddedClassToComeOnce();
 }
 
 // The form package comes inside another registration, which fails: the form classes are withdrawn with it, but not

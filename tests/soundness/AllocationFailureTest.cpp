@@ -12,11 +12,15 @@
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
+#include "zorvapp_form_datamodel/platform/host/factory/ClassOf.h"
+#include "zorvapp_form_datamodel/platform/host/factory/NonHandleClassInfo.h"
+#include "zorvapp_form_datamodel/platform/host/lq/EmptyParentPackage.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSType.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
+#include "zorvapp_form_datamodel/scripting/EntryPoints.h"
 
 namespace {
 
@@ -50,6 +54,7 @@ void operator delete(void* memory, std::size_t) noexcept { operator delete(memor
 namespace test {
 namespace {
 
+std::string const formPackage = "zorvgui.internal.form.model";
 std::u16string const longText = u"long enough to need an allocation";
 
 struct Scene {
@@ -141,6 +146,17 @@ TEST_P(OutOfMemory, LeavesTheModelUnchangedOrFullyChangedAndLeaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, OutOfMemory, testing::ValuesIn(edits));
 
+/// The package as a need brings it: every class, found under its name, with its superclass.
+bool wholePackage() {
+    auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage));
+    if (!registered || registered->classes().size() != 44) return false;
+    for (auto const* type : registered->classes()) {
+        if (tesk::NameTable<tesk::COSClass>::instance().find(type->getInternedName()) != type) return false;
+        (void)type->definition();  // raises NoSuchClass for a missing superclass
+    }
+    return true;
+}
+
 // The scripting classes come when a program first names one. Memory that runs out meanwhile must leave no class
 // behind, and the next need must bring them all.
 TEST(OutOfMemoryInAFirstNeed, LeavesNothingRegisteredAndTheNextNeedRegistersTheWholePackage) {
@@ -186,11 +202,77 @@ TEST(OutOfMemoryInAFirstNeed, LeavesNothingRegisteredAndTheNextNeedRegistersTheW
     EXPECT_EQ(script::Value(u"RIGHT").as<Alignment>(), Alignment::RIGHT);
 }
 
+// A host calls the entry point again, as when it loads the library anew, and memory runs out meanwhile: the package,
+// its classes and its conversions stay as the earlier call left them.
+TEST(OutOfMemoryInACallOfTheEntryPoint, LeavesTheEarlierRegistrationAsItWasAndTheNextCallRegistersAnew) {
+    auto const& packages = tesk::NameTable<tesk::COSPackage>::instance();
+    auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
+    auto const any = tesk::makeInternedName(tesk::types::any);
+    auto const alignment = tesk::makeInternedName(formPackage + ".Alignment");
+    script::Value const model = script::construct("kz.zero.Model");
+    script::construct(formPackage + ".Button", model);
+    auto const* const earlier = tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage));
+    ASSERT_TRUE(earlier);
+    std::vector<tesk::COSClass const*> const earlierClasses = earlier->classes();
+    auto const* const earlierConversion = tesk::COSTypeRepository::getConversion(any, alignment);
+    std::size_t const packagesBefore = packages.size(), classesBefore = classes.size();
+
+    long allocations = 0;
+    for (;; ++allocations) {
+        try {
+            Exhausted const exhausted(allocations);
+            TXInitialize_zorvapp_form_datamodel();
+            break;
+        } catch (std::bad_alloc const&) {
+        }
+        ASSERT_EQ(tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage)), earlier) << "with " << allocations;
+        ASSERT_EQ(earlier->classes(), earlierClasses) << "with " << allocations;
+        ASSERT_EQ(packages.size(), packagesBefore) << "with " << allocations;
+        ASSERT_EQ(classes.size(), classesBefore) << "with " << allocations;
+        ASSERT_EQ(tesk::COSTypeRepository::getConversion(any, alignment), earlierConversion) << "with " << allocations;
+        for (auto const* type : earlierClasses) ASSERT_EQ(classes.find(type->getInternedName()), type);
+    }
+    EXPECT_GT(allocations, 100);
+    EXPECT_NE(tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage)), earlier);
+    EXPECT_TRUE(wholePackage());
+    script::Value button = script::construct(formPackage + ".Button", model);
+    button.set("Enabled", false);
+    EXPECT_FALSE(button.as<Button>()->getEnabled());
+}
+
+// A library adds a class to a package of its own, with no registration around it to take it back.
+struct Gadget {};
+
+TEST(OutOfMemoryInAClassRegistration, ListsTheClassInItsPackageExactlyWhereItIsFound) {
+    auto& package = kz::zero::lq::EmptyParentPackage::registerPackage(
+        std::make_unique<kz::zero::lq::EmptyParentPackage>("gadgets"));
+    auto const name = tesk::makeInternedName("gadgets.Gadget");
+    long allocations = 0;
+    for (;; ++allocations) {
+        auto info = std::make_unique<tesk::factory::ClassOf<tesk::factory::NonHandleClassInfo<Gadget>>>(
+            "gadgets.Gadget", tesk::factory::noMembers);
+        try {
+            Exhausted const exhausted(allocations);
+            package.addClass(std::move(info));
+            break;
+        } catch (std::bad_alloc const&) {
+        }
+        ASSERT_EQ(tesk::COSClass::getClass(name), nullptr) << "with " << allocations;
+        ASSERT_TRUE(package.classes().empty()) << "with " << allocations;
+    }
+    EXPECT_GT(allocations, 0);
+    ASSERT_EQ(package.classes().size(), 1U);
+    EXPECT_EQ(package.classes().front(), tesk::COSClass::getClass(name));
+}
+
 // The same in a process that has touched nothing of the host yet, so that what the host builds once for all is built
-// inside the need too: each count of allocations in a process of its own.
+// inside the need too: each count of allocations in a process of its own. A host's first call of the entry point is
+// such a need too, and after it fails, the next call or the next need must bring the package whole.
 struct FirstNeed {
     char const* name;
     void (*need)();
+    /// What the next try does before it needs a class of the package: by default the same again.
+    void (*again)() = nullptr;
 };
 
 void PrintTo(FirstNeed const& road, std::ostream* out) { *out << road.name; }
@@ -203,6 +285,8 @@ constexpr FirstNeed firstNeeds[] = {
          auto model = Model::create();
          (void)script::Value(Button::create(model)).get("Enabled");
      }},
+    {"entry point", TXInitialize_zorvapp_form_datamodel},
+    {"entry point, then a need", TXInitialize_zorvapp_form_datamodel, [] {}},
 };
 
 /// What a process that lets memory run out in the first need tells the test, by its exit status.
@@ -217,11 +301,9 @@ std::string_view describe(int status) {
 }
 
 Outcome firstNeedWith(long allocations, FirstNeed const& road) {
-    std::string const package = "zorvgui.internal.form.model";
-    auto const whole = [&] {
-        auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(package));
-        return registered && registered->classes().size() == 44;
-    };
+    auto const& packages = tesk::NameTable<tesk::COSPackage>::instance();
+    auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
+    std::size_t const packagesBefore = packages.size(), classesBefore = classes.size();
     try {
         Exhausted const exhausted(allocations);
         road.need();
@@ -231,14 +313,14 @@ Outcome firstNeedWith(long allocations, FirstNeed const& road) {
         return Outcome::OtherError;
     }
     bool const converts = tesk::COSTypeRepository::getConversion(tesk::makeInternedName(tesk::types::any),
-                                                                 tesk::makeInternedName(package + ".Alignment"));
+                                                                 tesk::makeInternedName(formPackage + ".Alignment"));
     // Memory may also run out once the package has come, while the need does its own work.
-    bool const none = !tesk::COSPackage::getPackage(tesk::makeInternedName(package)) && !converts;
-    if (!none && !(whole() && converts)) return Outcome::LeftPart;
+    bool const none = packages.size() == packagesBefore && classes.size() == classesBefore && !converts;
+    if (!none && !(wholePackage() && converts)) return Outcome::LeftPart;
     try {
-        road.need();
-        if (script::construct(package + ".Alignment", 1).call("getLiteral").as<std::u16string>() != u"LEFT" ||
-            !whole()) {
+        (road.again ? road.again : road.need)();
+        if (script::construct(formPackage + ".Alignment", 1).call("getLiteral").as<std::u16string>() != u"LEFT" ||
+            !wholePackage()) {
             return Outcome::NextNeedFailed;
         }
     } catch (...) {

@@ -43,6 +43,6 @@ struct RegisteredOnFirstNeed {
 
 }  // namespace
 
-void TXInitialize_zorvapp_form_datamodel() { registerScriptingPackage(); }
+void TXInitialize_zorvapp_form_datamodel() { tesk::COSPackage::registerNow(registerScriptingPackage); }
 
 void TXTerminate_zorvapp_form_datamodel() {}

@@ -1,5 +1,6 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -11,18 +12,12 @@
 namespace tesk {
 namespace {
 
-/// A package that comes on its first need, with what registers it.
+/// A registration that brings a package at its first need.
 struct WaitingPackage {
     COSInterned name;
     void (*registration)();
     bool running = false;
-
-    /// Through its entry point or at an earlier need. A package of its name that another registration made only to hold
-    /// its own does not count: a library of the family that brings it is still to come.
-    bool hasCome() const {
-        COSPackage const* const registered = COSPackage::getPackage(name);
-        return registered && !registered->info().onlyHoldsOthers();
-    }
+    std::size_t cameWith = 0;  ///< the mark of the run that brought it, while what it registered stands; or 0
 
     /// Whether the class of that dotted name would be in it, or in a package inside it.
     bool mayHold(std::string_view className) const {
@@ -38,54 +33,95 @@ auto& waitingPackages() {
     return *waiting;
 }
 
-/// Of the packages that wait to bring the class and have not come, the outermost whose name is longer than
-/// `longerThan`: its index, or none.
-std::optional<std::size_t> nextToBring(std::string_view className, std::size_t longerThan) {
+/// Through its registration, at an earlier need or by its entry point. A package of its name that its library
+/// registered by other means counts too, unless another registration waits with that name, which may be the one that
+/// made it, or the package was made only to hold another: a library of the family that brings it is still to come.
+bool hasCome(WaitingPackage const& package) {
+    if (package.cameWith) return true;
+    COSPackage const* const registered = COSPackage::getPackage(package.name);
+    if (!registered || registered->info().onlyHoldsOthers()) return false;
     auto const& waiting = waitingPackages();
+    return std::count_if(waiting.begin(), waiting.end(),
+                         [&](WaitingPackage const& other) { return other.name == package.name; }) == 1;
+}
+
+/// Of the registrations that wait to bring a package that would hold the class and have not come, the next after the
+/// one at `after`: outermost first, and of one name the first to wait. Its index, or none.
+std::optional<std::size_t> nextToBring(std::string_view className, std::optional<std::size_t> after) {
+    auto const& waiting = waitingPackages();
+    auto const order = [&](std::size_t index) { return std::pair(waiting[index].name.view().size(), index); };
     std::optional<std::size_t> next;
     for (std::size_t index = 0; index < waiting.size(); ++index) {
+        if ((after && order(index) <= order(*after)) || (next && order(index) >= order(*next))) continue;
         WaitingPackage const& package = waiting[index];
-        std::size_t const length = package.name.view().size();
-        if (length <= longerThan || (next && length >= waiting[*next].name.view().size())) continue;
-        if (!package.running && package.mayHold(className) && !package.hasCome()) next = index;
+        if (!package.running && package.mayHold(className) && !hasCome(package)) next = index;
     }
     return next;
 }
 
+}  // namespace
+
 /// Where the registries stand: a registration that fails is taken back to here, whole. Taking the mark may allocate,
-/// before anything is registered.
+/// before anything is registered; withdrawing allocates nothing.
 class RegistryMark {
 public:
     RegistryMark()
         : m_packages(NameTable<COSPackage>::instance().size()),
           m_classes(NameTable<COSClass>::instance().size()),
-          m_conversions(COSTypeRepository::added()) {}
+          m_conversions(COSTypeRepository::added()),
+          m_serial(++taken) {}
+
+    /// What tells the registrations that came after it from those that came before.
+    std::size_t serial() const noexcept { return m_serial; }
 
     void withdraw() const noexcept {
         NameTable<COSPackage>::instance().withdrawSince(m_packages);
-        NameTable<COSClass>::instance().withdrawSince(m_classes);
+        NameTable<COSClass>::instance().withdrawSince(m_classes, [](COSClass& withdrawn) noexcept {
+            // Newest first, so a class is the last that its package lists.
+            NameTable<COSPackage>::instance().forEach([&](COSPackage& package) noexcept {
+                auto& listed = package.m_classes;
+                if (!listed.empty() && listed.back() == &withdrawn) listed.pop_back();
+            });
+        });
         COSTypeRepository::withdrawSince(m_conversions);
+        // Marks nest: every registration that came since this one was taken came inside it.
+        for (WaitingPackage& package : waitingPackages()) {
+            if (package.cameWith >= m_serial) package.cameWith = 0;
+        }
     }
 
 private:
+    static inline std::size_t taken = 0;
+
     std::size_t m_packages;
     std::size_t m_classes;
     std::size_t m_conversions;
+    std::size_t m_serial;
 };
 
-/// By index, as the registration may add to the list. While it runs, a need of its own classes does not start it again.
-void bring(std::size_t index) {
-    auto& waiting = waitingPackages();
+namespace {
+
+/// While the registration runs, a need of the classes of the packages that wait with it does not start it again; once
+/// it has succeeded, they have come.
+void bring(void (*registration)()) {
+    auto const forEachWaitingWith = [registration](auto change) {
+        for (WaitingPackage& package : waitingPackages()) {
+            if (package.registration == registration) change(package);
+        }
+    };
     RegistryMark const before;
-    waiting[index].running = true;
+    forEachWaitingWith([](WaitingPackage& package) { package.running = true; });
     try {
-        waiting[index].registration();
+        registration();
     } catch (...) {
         before.withdraw();
-        waiting[index].running = false;
+        forEachWaitingWith([](WaitingPackage& package) { package.running = false; });
         throw;
     }
-    waiting[index].running = false;
+    forEachWaitingWith([&](WaitingPackage& package) {
+        package.running = false;
+        package.cameWith = before.serial();
+    });
 }
 
 }  // namespace
@@ -101,30 +137,32 @@ void COSPackage::registerOnFirstNeed(COSInterned name, void (*registration)()) {
     waitingPackages().push_back({name, registration});
 }
 
+void COSPackage::registerNow(void (*registration)()) { bring(registration); }
+
 bool COSPackage::registerForClass(COSInterned className) {
     // Outermost first, as a registration reuses the parents that it finds: a package that another library of the
     // family brings comes before the packages inside it, whose registrations would otherwise make an empty one of its
-    // name. Each comes at most once here, and the innermost is the one that holds the class. A parent that fails keeps
-    // nothing inside it away: its failure leaves only where the class does not come. A class that is there came with
-    // its package, conversions and all, and needs none of those that wait outside it.
+    // name. Each comes at most once here, and the innermost, the one that holds the class, comes last; of one name, any
+    // may hold it. One that fails keeps nothing after it away: its failure leaves only where the class does not come.
+    // A class that is there came with its package, conversions and all, and needs none of those that wait.
     auto const& classes = NameTable<COSClass>::instance();
     if (classes.find(className)) return false;
     bool brought = false;
-    std::exception_ptr parentFailure;
-    std::size_t longerThan = 0;
-    while (auto const next = nextToBring(className.view(), longerThan)) {
-        longerThan = waitingPackages()[*next].name.view().size();
+    std::exception_ptr failure;
+    std::optional<std::size_t> tried;
+    while (auto const next = nextToBring(className.view(), tried)) {
+        tried = next;
         try {
-            bring(*next);
+            bring(waitingPackages()[*next].registration);
         } catch (...) {
-            if (!nextToBring(className.view(), longerThan)) throw;
-            if (!parentFailure) parentFailure = std::current_exception();
+            if (!nextToBring(className.view(), tried)) throw;
+            if (!failure) failure = std::current_exception();
             continue;
         }
         brought = true;
         if (classes.find(className)) return true;
     }
-    if (parentFailure) std::rethrow_exception(parentFailure);
+    if (failure) std::rethrow_exception(failure);
     return brought;
 }
 
@@ -135,7 +173,11 @@ COSPackage& COSPackage::addSubPackage(std::unique_ptr<COSPackageInfo> info) {
 
 COSClass const& COSPackage::addClass(std::unique_ptr<COSClassInfo> info) {
     auto const name = qualify(info->getName());
-    return *m_classes.emplace_back(&COSClass::addClass(name, std::move(info)));
+    // Room first, so that a class that is registered is listed too.
+    if (m_classes.size() == m_classes.capacity()) m_classes.reserve(std::max<std::size_t>(8, 2 * m_classes.size()));
+    COSClass const& added = COSClass::addClass(name, std::move(info));
+    m_classes.push_back(&added);
+    return added;
 }
 
 COSPackage& COSPackage::add(COSInterned name, std::unique_ptr<COSPackageInfo> info) {

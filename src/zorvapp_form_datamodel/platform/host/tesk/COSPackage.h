@@ -23,15 +23,21 @@ public:
 
     /// Lets a library's package come when one of its classes is first wanted and it is not registered yet, so that a
     /// program that uses the classes without a scripting environment need not call the library's entry point first.
-    /// `registration` is what the entry point runs.
+    /// `registration` is what the entry point runs, through `registerNow`. Several libraries may wait to bring classes
+    /// into packages of one name: each comes.
     static void registerOnFirstNeed(COSInterned name, void (*registration)());
 
-    /// Unless the class `className` is there, runs the registrations of the packages that wait to hold it and have not
-    /// come, outermost first, until it is: so a parent package that another library of the family brings comes before
-    /// the packages inside it, and the innermost, the one that holds the class, comes too. Whether one ran. A
-    /// registration that fails is withdrawn whole, the packages, classes and conversions that it added, and its
-    /// exception leaves from here, that of a parent package only where the class does not come: the next need runs it
-    /// again. What it withdraws stays alive for the objects made meanwhile.
+    /// Runs a library's registration at once, as its entry point does. If it fails, it is withdrawn whole, as at a
+    /// first need, and its exception leaves from here; once it has succeeded, the packages that wait with it have come.
+    static void registerNow(void (*registration)());
+
+    /// Unless the class `className` is there, runs the registrations that wait to bring a package that would hold it
+    /// and have not come, outermost first, until it is: so a parent package that another library of the family brings
+    /// comes before the packages inside it, and the innermost, the one that holds the class, comes too. Of packages of
+    /// one name, those that waited first come first. Each runs at most once here. Whether one ran. A registration that
+    /// fails is withdrawn whole, the packages, classes and conversions that it added, and its exception leaves from
+    /// here, only where the class does not come: the next need runs it again. What it withdraws stays alive for the
+    /// objects made meanwhile.
     static bool registerForClass(COSInterned className);
 
     COSPackage(COSInterned name, std::unique_ptr<COSPackageInfo> info) : m_name(name), m_info(std::move(info)) {}
@@ -41,10 +47,12 @@ public:
 
     COSPackageInfo const& info() const noexcept { return *m_info; }
 
-    /// In the order of their registration.
+    /// In the order of their registration. A registration that fails takes those that it added off the list.
     std::vector<COSClass const*> const& classes() const noexcept { return m_classes; }
 
 private:
+    friend class RegistryMark;
+
     static COSPackage& add(COSInterned name, std::unique_ptr<COSPackageInfo> info);
 
     COSInterned qualify(std::string_view member) const;
