@@ -193,7 +193,17 @@ struct FirstNeed {
     void (*need)();
 };
 
-void PrintTo(FirstNeed const& road, std::ostream* out) { *out << road.name; }
+/// The children of a panel that hold children of their own: unwinding a refused construction releases copies of these,
+/// cells of records in records. Seven elements in all.
+script::Value nestedChildren() {
+    using script::cell;
+    using script::record;
+    script::Value const button = record({{"Class", u"Button"}, {"Text", u"Save"}});
+    script::Value const inner = record({{"Class", u"Panel"}, {"Children", cell({button, record({{"Class", u"Label"}})})}});
+    return cell({inner, record({{"Class", u"Panel"}, {"Children", cell({inner})}})});
+}
+
+script::Value nestedPanel() { return script::record({{"Children", nestedChildren()}}); }
 
 constexpr FirstNeed firstNeeds[] = {
     {"construct", [] { script::construct("zorvgui.internal.form.model.Alignment", 1); }},
@@ -203,6 +213,8 @@ constexpr FirstNeed firstNeeds[] = {
          auto model = Model::create();
          (void)script::Value(Button::create(model)).get("Enabled");
      }},
+    {"construct with nested records",
+     [] { script::construct("zorvgui.internal.form.model.Panel", script::construct("kz.zero.Model"), nestedPanel()); }},
 };
 
 /// What a process that lets memory run out in the first need tells the test, by its exit status.
@@ -269,6 +281,57 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
+
+// Releasing a value needs no memory, however deep its cells and records nest and whatever its objects kept alive.
+struct Release {
+    char const* name;
+    script::Value (*make)();
+};
+
+void PrintTo(Release const& release, std::ostream* out) { *out << release.name; }
+
+constexpr Release releases[] = {
+    {"a cell that holds one record", [] { return script::cell({script::record({{"Text", u"x"}})}); }},
+    {"records in records", nestedPanel},
+    {"a struct whose first elements have no fields",
+     [] {
+         ryArray::Structs structs(2);
+         structs.push_back({{"Children", nestedPanel().array()}, {"Text", ryCreateString_UTF16(longText)}});
+         return script::Value(ryArray(std::move(structs)));
+     }},
+    {"a deep chain of cells",
+     [] {
+         ryArray chain = nestedPanel().array();
+         for (int level = 0; level < 10'000; ++level) {
+             ryArray::Cells cells;
+             cells.push_back(std::move(chain));
+             cells.push_back(ryCreateString_UTF16(u"x"));
+             chain = ryArray(std::move(cells));
+         }
+         return script::Value(std::move(chain));
+     }},
+    {"the last references to a model and its elements",
+     [] {
+         script::Value const model = script::construct("kz.zero.Model");
+         script::Value const panel = script::construct("zorvgui.internal.form.model.Panel", model, nestedPanel());
+         return script::cell({panel, panel.get("Children"), panel.get("Children").call("at", 0)});
+     }},
+};
+
+class OutOfMemoryInARelease : public testing::TestWithParam<Release> {};
+
+TEST_P(OutOfMemoryInARelease, FreesEverything) {
+    (void)GetParam().make();  // what is made once per process
+    long const liveBefore = liveAllocations;
+    std::optional<script::Value> value = GetParam().make();
+    {
+        Exhausted const exhausted(0);
+        value.reset();
+    }
+    EXPECT_EQ(liveAllocations, liveBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OutOfMemoryInARelease, testing::ValuesIn(releases));
 
 }  // namespace
 }  // namespace test

@@ -102,28 +102,41 @@ ryArray& ryArray::operator=(ryArray const& other) {
     return *this;
 }
 
-// Every array that this one holds is moved out before it goes, and each of those is emptied of its own in turn, so that
-// no destructor here calls another that has anything to do.
+// Releasing allocates nothing and takes no stack in proportion to the depth. Every array that this one holds is moved
+// out before it goes, and each of those is emptied of its own in turn, so that no destructor here calls another that has
+// anything to do. The arrays still to empty form a chain through their own storage: the first array that each one holds
+// is moved out to be emptied too, and its place holds the next link.
 ryArray::~ryArray() {
-    if (!holdsArrays()) return;
-    std::vector<ryArray> pending;
-    auto const takeNested = [&pending](Data& holder) {
-        forEachNested(holder, [&pending](ryArray& nested) {
-            if (nested.holdsArrays()) pending.push_back(std::move(nested));
+    if (!firstNested(m_data)) return;
+    ryArray pending;  // holds the chain's first link, or nothing
+    auto const chain = [&pending](ryArray& nested) noexcept {
+        for (ryArray link = std::move(nested); ryArray* const first = firstNested(link.m_data);) {
+            ryArray held = std::move(*first);
+            *first = std::move(pending);
+            pending = std::move(link);
+            link = std::move(held);
+        }
+    };
+    auto const takeNested = [&chain](Data& holder) noexcept {
+        forEachNested(holder, [&chain](ryArray& nested) {
+            if (firstNested(nested.m_data)) chain(nested);
         });
     };
     takeNested(m_data);
-    while (!pending.empty()) {
-        ryArray last = std::move(pending.back());
-        pending.pop_back();
+    while (ryArray* const next = firstNested(pending.m_data)) {
+        ryArray last = std::move(pending);
+        pending = std::move(*next);
         takeNested(last.m_data);
     }
 }
 
-bool ryArray::holdsArrays() const noexcept {
-    auto const* const cells = as<Cells>();
-    auto const* const structs = as<Structs>();
-    return (cells && !cells->empty()) || (structs && !structs->empty());
+ryArray* ryArray::firstNested(Data& data) noexcept {
+    if (auto* const cells = std::get_if<Cells>(&data)) return cells->empty() ? nullptr : &cells->front();
+    if (auto* const structs = std::get_if<Structs>(&data)) {
+        for (Struct& fields : *structs)
+            if (!fields.empty()) return &fields.front().value;
+    }
+    return nullptr;
 }
 
 std::size_t numberOfElements(ryArray const& array) {

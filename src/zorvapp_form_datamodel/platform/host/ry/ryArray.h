@@ -64,8 +64,8 @@ public:
     Data const& data() const noexcept { return m_data; }
 
 private:
-    /// Whether the array holds a cell or a struct, which may hold arrays in turn.
-    bool holdsArrays() const noexcept;
+    /// The first array that a cell or a struct holds, if it holds any.
+    static ryArray* firstNested(Data& data) noexcept;
 
     Data m_data;
 };
