@@ -282,6 +282,86 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
 
+// Where the classes are there already, calls of a script that change the model: each count is refused with the model
+// as it was, or succeeds whole.
+std::string formClass(std::string_view name) { return "zorvgui.internal.form.model." + std::string(name); }
+
+struct ScriptScene {
+    script::Value model = script::construct("kz.zero.Model");
+    script::Value panel = script::construct(formClass("Panel"), model);
+    script::Value fire = script::construct(formClass("Button"), model).get("fire");
+    script::Value holder = script::construct(formClass("ResultHolder"), model);
+    int heard = 0;
+    script::Value listener = script::listener([this](script::Value const&, std::vector<script::Value> const&) {
+        ++heard;
+    });
+
+    // The event has a listener already: the first that an event gets can be left connected by a connection that fails.
+    ScriptScene() { fire.call("connect", listener); }
+    ScriptScene(ScriptScene const&) = delete;
+
+    std::size_t elements() const { return model.as<Model>()->size(); }
+    std::int32_t children() const { return panel.get("Children").call("size").as<std::int32_t>(); }
+
+    /// How many listeners the button's event reaches.
+    int listeners() {
+        heard = 0;
+        fire.call("raise", holder);
+        return heard;
+    }
+};
+
+struct ScriptCall {
+    char const* name;
+    void (*apply)(ScriptScene&);
+    bool (*isApplied)(ScriptScene&, std::size_t elementsBefore);
+};
+
+void PrintTo(ScriptCall const& call, std::ostream* out) { *out << call.name; }
+
+constexpr ScriptCall scriptCalls[] = {
+    {"construct from nested records",
+     [](ScriptScene& s) { s.panel = script::construct(formClass("Panel"), s.model, nestedPanel()); },
+     [](ScriptScene& s, std::size_t before) { return s.children() == 2 && s.elements() == before + 8; }},
+    {"createInto from nested records",
+     [](ScriptScene& s) {
+         s.panel.call("createIntoChildren", script::record({{"Class", u"Panel"}, {"Children", nestedChildren()}}));
+     },
+     [](ScriptScene& s, std::size_t before) { return s.children() == 1 && s.elements() == before + 8; }},
+    {"connect", [](ScriptScene& s) { (void)s.fire.call("connect", s.listener); },
+     [](ScriptScene& s, std::size_t) { return s.listeners() == 2; }},
+};
+
+/// True when the call got by with that many allocations.
+bool succeedsWith(long allocations, ScriptCall const& call) {
+    ScriptScene scene;
+    std::size_t const before = scene.elements();
+    bool succeeded = true;
+    try {
+        Exhausted const exhausted(allocations);
+        call.apply(scene);
+    } catch (std::bad_alloc const&) {
+        succeeded = false;
+    }
+    bool const unchanged = scene.elements() == before && scene.children() == 0 && scene.listeners() == 1;
+    EXPECT_TRUE(succeeded ? call.isApplied(scene, before) : unchanged) << "with " << allocations;
+    return succeeded;
+}
+
+class OutOfMemoryInAScriptCall : public testing::TestWithParam<ScriptCall> {};
+
+TEST_P(OutOfMemoryInAScriptCall, ChangesAllOrNothingAndLeaksNothing) {
+    ASSERT_TRUE(succeedsWith(1'000'000, GetParam()));  // brings the classes, and what is made once per process
+    long const liveBefore = liveAllocations;
+
+    long allocations = 0;
+    while (!succeedsWith(allocations, GetParam())) ++allocations;
+    EXPECT_GT(allocations, 10);
+    EXPECT_EQ(liveAllocations - liveBefore, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, OutOfMemoryInAScriptCall, testing::ValuesIn(scriptCalls));
+
 // Releasing a value needs no memory, however deep its cells and records nest and whatever its objects kept alive.
 struct Release {
     char const* name;
