@@ -11,6 +11,7 @@
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
+#include "support/Sanitized.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
@@ -412,6 +413,25 @@ TEST_P(OutOfMemoryInARelease, FreesEverything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, OutOfMemoryInARelease, testing::ValuesIn(releases));
+
+// A builder that holds builders, as a refused construction from nested records releases it: deeper than a call stack
+// could follow, and with two children at each level, the deep one last.
+TEST(OutOfMemoryInABuilderRelease, TakesNoStackForDepthAndFreesEverything) {
+    constexpr int depth = sanitized ? 40'000 : 100'000;
+    long const liveBefore = liveAllocations;
+    std::unique_ptr<Panel::Builder> comb;
+    for (int level = 0; level < depth; ++level) {
+        auto outer = std::make_unique<Panel::Builder>();
+        outer->addChildren(Label::Builder());
+        if (comb) outer->addChildren(std::move(comb));
+        comb = std::move(outer);
+    }
+    {
+        Exhausted const exhausted(0);
+        comb.reset();
+    }
+    EXPECT_EQ(liveAllocations, liveBefore);
+}
 
 }  // namespace
 }  // namespace test
