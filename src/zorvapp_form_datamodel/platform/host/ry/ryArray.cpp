@@ -108,11 +108,11 @@ ryArray& ryArray::operator=(ryArray const& other) {
 // is moved out to be emptied too, and its place holds the next link.
 ryArray::~ryArray() {
     if (!firstNested(m_data)) return;
-    ryArray pending;  // holds the chain's first link, or nothing
+    Data pending;  // the chain's first link, or what holds no arrays
     auto const chain = [&pending](ryArray& nested) noexcept {
-        for (ryArray link = std::move(nested); ryArray* const first = firstNested(link.m_data);) {
-            ryArray held = std::move(*first);
-            *first = std::move(pending);
+        for (Data link = std::move(nested.m_data); ryArray* const first = firstNested(link);) {
+            Data held = std::move(first->m_data);
+            first->m_data = std::move(pending);
             pending = std::move(link);
             link = std::move(held);
         }
@@ -123,10 +123,10 @@ ryArray::~ryArray() {
         });
     };
     takeNested(m_data);
-    while (ryArray* const next = firstNested(pending.m_data)) {
-        ryArray last = std::move(pending);
-        pending = std::move(*next);
-        takeNested(last.m_data);
+    while (ryArray* const next = firstNested(pending)) {
+        Data last = std::move(pending);
+        pending = std::move(next->m_data);
+        takeNested(last);
     }
 }
 
