@@ -65,6 +65,16 @@ void forEachNested(Data& data, Visit const& visit) {
     }
 }
 
+/// The first array that a cell or a struct holds, if it holds any.
+ryArray* firstNested(ryArray::Data& data) noexcept {
+    if (auto* const cells = std::get_if<ryArray::Cells>(&data)) return cells->empty() ? nullptr : &cells->front();
+    if (auto* const structs = std::get_if<ryArray::Structs>(&data)) {
+        for (ryArray::Struct& fields : *structs)
+            if (!fields.empty()) return &fields.front().value;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Both walks keep the arrays still to visit on the heap. A copy is made one level at a time: each copied cell or field
@@ -107,7 +117,9 @@ ryArray& ryArray::operator=(ryArray const& other) {
 // anything to do. The arrays still to empty form a chain through their own storage: the first array that each one holds
 // is moved out to be emptied too, and its place holds the next link.
 ryArray::~ryArray() {
-    if (!firstNested(m_data)) return;
+    bool holdsHolders = false;  // most arrays hold none, and their members' destructors have nothing to do
+    forEachNested(m_data, [&holdsHolders](ryArray& nested) { holdsHolders = holdsHolders || firstNested(nested.m_data); });
+    if (!holdsHolders) return;
     Data pending;  // the chain's first link, or what holds no arrays
     auto const chain = [&pending](ryArray& nested) noexcept {
         for (Data link = std::move(nested.m_data); ryArray* const first = firstNested(link);) {
@@ -128,15 +140,6 @@ ryArray::~ryArray() {
         pending = std::move(next->m_data);
         takeNested(last);
     }
-}
-
-ryArray* ryArray::firstNested(Data& data) noexcept {
-    if (auto* const cells = std::get_if<Cells>(&data)) return cells->empty() ? nullptr : &cells->front();
-    if (auto* const structs = std::get_if<Structs>(&data)) {
-        for (Struct& fields : *structs)
-            if (!fields.empty()) return &fields.front().value;
-    }
-    return nullptr;
 }
 
 std::size_t numberOfElements(ryArray const& array) {

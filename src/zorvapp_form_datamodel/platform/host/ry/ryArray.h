@@ -64,9 +64,6 @@ public:
     Data const& data() const noexcept { return m_data; }
 
 private:
-    /// The first array that a cell or a struct holds, if it holds any.
-    static ryArray* firstNested(Data& data) noexcept;
-
     Data m_data;
 };
 
