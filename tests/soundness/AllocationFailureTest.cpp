@@ -291,23 +291,24 @@ struct ScriptScene {
     script::Value model = script::construct("kz.zero.Model");
     script::Value panel = script::construct(formClass("Panel"), model);
     script::Value fire = script::construct(formClass("Button"), model).get("fire");
+    script::Value heardAlready = script::construct(formClass("Button"), model).get("fire");
     script::Value holder = script::construct(formClass("ResultHolder"), model);
     int heard = 0;
     script::Value listener = script::listener([this](script::Value const&, std::vector<script::Value> const&) {
         ++heard;
     });
 
-    // The event has a listener already: the first that an event gets can be left connected by a connection that fails.
-    ScriptScene() { fire.call("connect", listener); }
+    ScriptScene() { heardAlready.call("connect", listener); }
     ScriptScene(ScriptScene const&) = delete;
 
     std::size_t elements() const { return model.as<Model>()->size(); }
     std::int32_t children() const { return panel.get("Children").call("size").as<std::int32_t>(); }
 
-    /// How many listeners the button's event reaches.
+    /// How many listeners the events of both buttons reach.
     int listeners() {
         heard = 0;
         fire.call("raise", holder);
+        heardAlready.call("raise", holder);
         return heard;
     }
 };
@@ -329,7 +330,9 @@ constexpr ScriptCall scriptCalls[] = {
          s.panel.call("createIntoChildren", script::record({{"Class", u"Panel"}, {"Children", nestedChildren()}}));
      },
      [](ScriptScene& s, std::size_t before) { return s.children() == 1 && s.elements() == before + 8; }},
-    {"connect", [](ScriptScene& s) { (void)s.fire.call("connect", s.listener); },
+    {"connect the first listener", [](ScriptScene& s) { (void)s.fire.call("connect", s.listener); },
+     [](ScriptScene& s, std::size_t) { return s.listeners() == 2; }},
+    {"connect another listener", [](ScriptScene& s) { (void)s.heardAlready.call("connect", s.listener); },
      [](ScriptScene& s, std::size_t) { return s.listeners() == 2; }},
 };
 
