@@ -200,7 +200,8 @@ script::Value nestedChildren() {
     using script::cell;
     using script::record;
     script::Value const button = record({{"Class", u"Button"}, {"Text", u"Save"}});
-    script::Value const inner = record({{"Class", u"Panel"}, {"Children", cell({button, record({{"Class", u"Label"}})})}});
+    script::Value const inner =
+        record({{"Class", u"Panel"}, {"Children", cell({button, record({{"Class", u"Label"}})})}});
     return cell({inner, record({{"Class", u"Panel"}, {"Children", cell({inner})}})});
 }
 
@@ -294,9 +295,8 @@ struct ScriptScene {
     script::Value heardAlready = script::construct(formClass("Button"), model).get("fire");
     script::Value holder = script::construct(formClass("ResultHolder"), model);
     int heard = 0;
-    script::Value listener = script::listener([this](script::Value const&, std::vector<script::Value> const&) {
-        ++heard;
-    });
+    script::Value listener =
+        script::listener([this](script::Value const&, std::vector<script::Value> const&) { ++heard; });
 
     ScriptScene() { heardAlready.call("connect", listener); }
     ScriptScene(ScriptScene const&) = delete;
@@ -375,7 +375,10 @@ struct Release {
 void PrintTo(Release const& release, std::ostream* out) { *out << release.name; }
 
 constexpr Release releases[] = {
-    {"a cell that holds one record", [] { return script::cell({script::record({{"Text", u"x"}})}); }},
+    {"a cell that holds one record",
+     [] {
+         return script::cell({script::record({{"Text", u"x"}})});
+     }},
     {"records in records", nestedPanel},
     {"a struct whose first elements have no fields",
      [] {

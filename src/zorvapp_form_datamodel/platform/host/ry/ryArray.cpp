@@ -113,12 +113,13 @@ ryArray& ryArray::operator=(ryArray const& other) {
 }
 
 // Releasing allocates nothing and takes no stack in proportion to the depth. Every array that this one holds is moved
-// out before it goes, and each of those is emptied of its own in turn, so that no destructor here calls another that has
-// anything to do. The arrays still to empty form a chain through their own storage: the first array that each one holds
-// is moved out to be emptied too, and its place holds the next link.
+// out before it goes, and each of those is emptied of its own in turn, so that no destructor here calls another that
+// has anything to do. The arrays still to empty form a chain through their own storage: the first array that each one
+// holds is moved out to be emptied too, and its place holds the next link.
 ryArray::~ryArray() {
     bool holdsHolders = false;  // most arrays hold none, and their members' destructors have nothing to do
-    forEachNested(m_data, [&holdsHolders](ryArray& nested) { holdsHolders = holdsHolders || firstNested(nested.m_data); });
+    forEachNested(m_data,
+                  [&holdsHolders](ryArray& nested) { holdsHolders = holdsHolders || firstNested(nested.m_data); });
     if (!holdsHolders) return;
     Data pending;  // the chain's first link, or what holds no arrays
     auto const chain = [&pending](ryArray& nested) noexcept {
