@@ -1,8 +1,6 @@
 #include "zorvapp_form_datamodel/model/pattern/BuilderImpl.h"
 
 #include <algorithm>
-#include <iterator>
-#include <new>
 #include <utility>
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
