@@ -11,6 +11,7 @@
 
 #include "ModelImage.h"
 #include "support/ModelFixture.h"
+#include "support/Sanitized.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
 #include "zorvapp_form_datamodel/platform/host/factory/ClassOf.h"
 #include "zorvapp_form_datamodel/platform/host/factory/NonHandleClassInfo.h"
@@ -277,6 +278,19 @@ struct FirstNeed {
 
 void PrintTo(FirstNeed const& road, std::ostream* out) { *out << road.name; }
 
+/// The children of a panel that hold children of their own: unwinding a refused construction releases copies of these,
+/// cells of records in records. Seven elements in all.
+script::Value nestedChildren() {
+    using script::cell;
+    using script::record;
+    script::Value const button = record({{"Class", u"Button"}, {"Text", u"Save"}});
+    script::Value const inner =
+        record({{"Class", u"Panel"}, {"Children", cell({button, record({{"Class", u"Label"}})})}});
+    return cell({inner, record({{"Class", u"Panel"}, {"Children", cell({inner})}})});
+}
+
+script::Value nestedPanel() { return script::record({{"Children", nestedChildren()}}); }
+
 constexpr FirstNeed firstNeeds[] = {
     {"construct", [] { script::construct("zorvgui.internal.form.model.Alignment", 1); }},
     {"conversion", [] { (void)script::Value(u"RIGHT").as<Alignment>(); }},
@@ -287,6 +301,8 @@ constexpr FirstNeed firstNeeds[] = {
      }},
     {"entry point", TXInitialize_zorvapp_form_datamodel},
     {"entry point, then a need", TXInitialize_zorvapp_form_datamodel, [] {}},
+    {"construct with nested records",
+     [] { script::construct("zorvgui.internal.form.model.Panel", script::construct("kz.zero.Model"), nestedPanel()); }},
 };
 
 /// What a process that lets memory run out in the first need tells the test, by its exit status.
@@ -351,6 +367,161 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
+
+// Where the classes are there already, calls of a script that change the model: each count is refused with the model
+// as it was, or succeeds whole.
+std::string formClass(std::string_view name) { return "zorvgui.internal.form.model." + std::string(name); }
+
+struct ScriptScene {
+    script::Value model = script::construct("kz.zero.Model");
+    script::Value panel = script::construct(formClass("Panel"), model);
+    script::Value fire = script::construct(formClass("Button"), model).get("fire");
+    script::Value heardAlready = script::construct(formClass("Button"), model).get("fire");
+    script::Value holder = script::construct(formClass("ResultHolder"), model);
+    int heard = 0;
+    script::Value listener =
+        script::listener([this](script::Value const&, std::vector<script::Value> const&) { ++heard; });
+
+    ScriptScene() { heardAlready.call("connect", listener); }
+    ScriptScene(ScriptScene const&) = delete;
+
+    std::size_t elements() const { return model.as<Model>()->size(); }
+    std::int32_t children() const { return panel.get("Children").call("size").as<std::int32_t>(); }
+
+    /// How many listeners the events of both buttons reach.
+    int listeners() {
+        heard = 0;
+        fire.call("raise", holder);
+        heardAlready.call("raise", holder);
+        return heard;
+    }
+};
+
+struct ScriptCall {
+    char const* name;
+    void (*apply)(ScriptScene&);
+    bool (*isApplied)(ScriptScene&, std::size_t elementsBefore);
+};
+
+void PrintTo(ScriptCall const& call, std::ostream* out) { *out << call.name; }
+
+constexpr ScriptCall scriptCalls[] = {
+    {"construct from nested records",
+     [](ScriptScene& s) { s.panel = script::construct(formClass("Panel"), s.model, nestedPanel()); },
+     [](ScriptScene& s, std::size_t before) { return s.children() == 2 && s.elements() == before + 8; }},
+    {"createInto from nested records",
+     [](ScriptScene& s) {
+         s.panel.call("createIntoChildren", script::record({{"Class", u"Panel"}, {"Children", nestedChildren()}}));
+     },
+     [](ScriptScene& s, std::size_t before) { return s.children() == 1 && s.elements() == before + 8; }},
+    {"connect the first listener", [](ScriptScene& s) { (void)s.fire.call("connect", s.listener); },
+     [](ScriptScene& s, std::size_t) { return s.listeners() == 2; }},
+    {"connect another listener", [](ScriptScene& s) { (void)s.heardAlready.call("connect", s.listener); },
+     [](ScriptScene& s, std::size_t) { return s.listeners() == 2; }},
+};
+
+/// True when the call got by with that many allocations.
+bool succeedsWith(long allocations, ScriptCall const& call) {
+    ScriptScene scene;
+    std::size_t const before = scene.elements();
+    bool succeeded = true;
+    try {
+        Exhausted const exhausted(allocations);
+        call.apply(scene);
+    } catch (std::bad_alloc const&) {
+        succeeded = false;
+    }
+    bool const unchanged = scene.elements() == before && scene.children() == 0 && scene.listeners() == 1;
+    EXPECT_TRUE(succeeded ? call.isApplied(scene, before) : unchanged) << "with " << allocations;
+    return succeeded;
+}
+
+class OutOfMemoryInAScriptCall : public testing::TestWithParam<ScriptCall> {};
+
+TEST_P(OutOfMemoryInAScriptCall, ChangesAllOrNothingAndLeaksNothing) {
+    ASSERT_TRUE(succeedsWith(1'000'000, GetParam()));  // brings the classes, and what is made once per process
+    long const liveBefore = liveAllocations;
+
+    long allocations = 0;
+    while (!succeedsWith(allocations, GetParam())) ++allocations;
+    EXPECT_GT(allocations, 10);
+    EXPECT_EQ(liveAllocations - liveBefore, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, OutOfMemoryInAScriptCall, testing::ValuesIn(scriptCalls));
+
+// Releasing a value needs no memory, however deep its cells and records nest and whatever its objects kept alive.
+struct Release {
+    char const* name;
+    script::Value (*make)();
+};
+
+void PrintTo(Release const& release, std::ostream* out) { *out << release.name; }
+
+constexpr Release releases[] = {
+    {"a cell that holds one record",
+     [] {
+         return script::cell({script::record({{"Text", u"x"}})});
+     }},
+    {"records in records", nestedPanel},
+    {"a struct whose first elements have no fields",
+     [] {
+         ryArray::Structs structs(2);
+         structs.push_back({{"Children", nestedPanel().array()}, {"Text", ryCreateString_UTF16(longText)}});
+         return script::Value(ryArray(std::move(structs)));
+     }},
+    {"a deep chain of cells",
+     [] {
+         ryArray chain = nestedPanel().array();
+         for (int level = 0; level < 10'000; ++level) {
+             ryArray::Cells cells;
+             cells.push_back(std::move(chain));
+             cells.push_back(ryCreateString_UTF16(u"x"));
+             chain = ryArray(std::move(cells));
+         }
+         return script::Value(std::move(chain));
+     }},
+    {"the last references to a model and its elements",
+     [] {
+         script::Value const model = script::construct("kz.zero.Model");
+         script::Value const panel = script::construct("zorvgui.internal.form.model.Panel", model, nestedPanel());
+         return script::cell({panel, panel.get("Children"), panel.get("Children").call("at", 0)});
+     }},
+};
+
+class OutOfMemoryInARelease : public testing::TestWithParam<Release> {};
+
+TEST_P(OutOfMemoryInARelease, FreesEverything) {
+    (void)GetParam().make();  // what is made once per process
+    long const liveBefore = liveAllocations;
+    std::optional<script::Value> value = GetParam().make();
+    {
+        Exhausted const exhausted(0);
+        value.reset();
+    }
+    EXPECT_EQ(liveAllocations, liveBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OutOfMemoryInARelease, testing::ValuesIn(releases));
+
+// A builder that holds builders, as a refused construction from nested records releases it: deeper than a call stack
+// could follow, and with two children at each level, the deep one last.
+TEST(OutOfMemoryInABuilderRelease, TakesNoStackForDepthAndFreesEverything) {
+    constexpr int depth = sanitized ? 40'000 : 100'000;
+    long const liveBefore = liveAllocations;
+    std::unique_ptr<Panel::Builder> comb;
+    for (int level = 0; level < depth; ++level) {
+        auto outer = std::make_unique<Panel::Builder>();
+        outer->addChildren(Label::Builder());
+        if (comb) outer->addChildren(std::move(comb));
+        comb = std::move(outer);
+    }
+    {
+        Exhausted const exhausted(0);
+        comb.reset();
+    }
+    EXPECT_EQ(liveAllocations, liveBefore);
+}
 
 }  // namespace
 }  // namespace test

@@ -7,13 +7,13 @@
 namespace kz::zero::meta {
 namespace {
 
-/// Presents a listener as a slot. Slots are copied, so the listener is shared.
+/// Presents a listener as a slot. Slots are copied, so the listener is shared; a connection that fails empties it.
 struct Reflectivizer {
     void operator()(ModelElement const& owner, std::vector<Value> const& arguments) const {
-        handler->onEvent(owner, arguments);
+        if (*handler) (*handler)->onEvent(owner, arguments);
     }
 
-    std::shared_ptr<ReflectiveHandler> handler;
+    std::shared_ptr<std::unique_ptr<ReflectiveHandler>> handler;
 };
 
 }  // namespace
@@ -35,7 +35,14 @@ boost::signals2::connection EventMember::connect(std::unique_ptr<ReflectiveHandl
         noteListeners();
         m_signal = std::move(signal);
     }
-    return m_signal->connect(Reflectivizer{std::move(listener)});
+    auto const handler = std::make_shared<std::unique_ptr<ReflectiveHandler>>(std::move(listener));
+    try {
+        return m_signal->connect(Reflectivizer{handler});
+    } catch (...) {
+        // The signal files a listener twice, and may fail after the first: the listener it keeps then does nothing.
+        handler->reset();
+        throw;
+    }
 }
 
 void EventMember::deliver(ModelElement const& owner, std::vector<Value> const& arguments) const {

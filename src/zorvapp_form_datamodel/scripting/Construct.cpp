@@ -1,6 +1,7 @@
 #include "zorvapp_form_datamodel/scripting/Construct.h"
 
 #include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
+#include "zorvapp_form_datamodel/platform/framework/Model.h"
 #include "zorvapp_form_datamodel/platform/host/lq/BuilderFromStruct.h"
 #include "zorvapp_form_datamodel/platform/host/lq/Converters.h"
 #include "zorvapp_form_datamodel/platform/host/lq/KZ0WrapperInfo.h"
@@ -45,9 +46,13 @@ void Construct::invoke(tesk::COSCall& call) const {
     // The object under construction is of this very class, so not even a subclass will do.
     if (!builder || builder->getMetaClass() != m_type) tesk::refuseValue();
 
+    // An element that cannot be bound goes again with the transaction, unheard of: a construction that raises has
+    // made nothing.
+    Transaction transaction = model->beginTransaction();
     ModelElement const element = builder->create(uuid.value_or(boost::uuids::uuid()));
     if (element.isEmpty()) tesk::refuseValue();
     kz::zero::lq::bindConstructed<ModelElement::Impl>(*element, call);
+    transaction.commit();
 }
 
 }  // namespace zorvgui::internal::form::model::lq

@@ -73,8 +73,10 @@ void CreateInto::invoke(tesk::COSCall& call) const {
         }
         throw;
     }
+    // The result is made before the commit: an element that cannot be handed over goes again with the transaction.
+    auto result = std::make_unique<ryArray>(toScriptingArray(element, meta::Class::cast(m_property->getType())));
     transaction.commit();
-    call.deliver(tesk::COSValue::owning(toScriptingArray(element, meta::Class::cast(m_property->getType()))));
+    call.deliver(tesk::COSValue::owning(std::move(result)));
 }
 
 }  // namespace zorvgui::internal::form::model::lq

@@ -1,8 +1,6 @@
 #include "zorvapp_form_datamodel/model/pattern/BuilderImpl.h"
 
 #include <algorithm>
-#include <iterator>
-#include <new>
 #include <utility>
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
@@ -52,20 +50,30 @@ struct BuilderImpl::PendingChild {
     std::size_t reserve;
 };
 
+// Each child builder that has children of its own is emptied before it goes, so that no destructor here recurses, and
+// nothing is allocated: the builders still to empty form a chain through their own storage. The first child of each is
+// taken out to be emptied too, and its place holds the next link.
 void BuilderImpl::releaseChildren() noexcept {
-    // Each child builder hands its own children to this one before it goes, and so has none to recurse into. Only when
-    // memory has run out does a child take its children with it.
-    while (!m_children.empty()) {
-        std::unique_ptr<Builder> const child = std::move(m_children.back().content);
-        m_children.pop_back();
-        auto* const nested = dynamic_cast<BuilderImpl*>(child.get());
-        if (!nested) continue;
-        try {
-            m_children.insert(m_children.end(), std::make_move_iterator(nested->m_children.begin()),
-                              std::make_move_iterator(nested->m_children.end()));
-            nested->m_children.clear();
-        } catch (std::bad_alloc const&) {  // nothing has moved
+    std::unique_ptr<Builder> pending;
+    auto const chain = [&pending](std::unique_ptr<Builder> child) noexcept {
+        for (auto* nested = dynamic_cast<BuilderImpl*>(child.get()); nested && !nested->m_children.empty();
+             nested = dynamic_cast<BuilderImpl*>(child.get())) {
+            std::unique_ptr<Builder> first = std::exchange(nested->m_children.front().content, std::move(pending));
+            pending = std::exchange(child, std::move(first));
         }
+    };
+    auto const takeChildren = [&chain](BuilderImpl& holder) noexcept {
+        while (!holder.m_children.empty()) {
+            chain(std::move(holder.m_children.back().content));
+            holder.m_children.pop_back();
+        }
+    };
+    takeChildren(*this);
+    while (pending) {
+        std::unique_ptr<Builder> const link = std::move(pending);
+        auto& nested = static_cast<BuilderImpl&>(*link);
+        pending = std::move(nested.m_children.front().content);
+        takeChildren(nested);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "zorvapp_form_datamodel/platform/host/lq/Converters.h"
 #include "zorvapp_form_datamodel/platform/host/lq/KZ0WrapperInfo.h"
 #include "zorvapp_form_datamodel/platform/host/lq/Registrar.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 
 namespace kz::zero::lq {
 namespace {
@@ -47,14 +48,16 @@ void connect(COSCall& call) {
     if (!listener) refuseCast(classes::listener);
     if (!*listener) refuseValue();  // a listener object made by the host holds no function
 
-    connection const made = event.connect(
+    // The result is made first, so that a listener is never connected with no way to disconnect it.
+    auto const className = makeInternedName(classes::connection);
+    auto result = std::make_unique<ryArray>(omCreateArray(COSInterface::create(COSClass::forValuesOf(className))));
+    *static_cast<connection*>(omGetBoundObject(*result, className)) = event.connect(
         meta::makeHandler([listener = *listener](ModelElement const& owner, std::vector<Value> const& values) {
             std::vector<ryArray> arguments;
             for (Value const& value : values) arguments.push_back(toArray(value));
             listener(Converter<ModelElement>::toArray(owner), arguments);
         }));
-    call.deliver(
-        COSValue::owning(basic::BindingRegistry::announceWithoutStoring(&made, makeInternedName(classes::connection))));
+    call.deliver(COSValue::owning(std::move(result)));
 }
 
 void raise(COSCall& call) {

@@ -65,6 +65,16 @@ void forEachNested(Data& data, Visit const& visit) {
     }
 }
 
+/// The first array that a cell or a struct holds, if it holds any.
+ryArray* firstNested(ryArray::Data& data) noexcept {
+    if (auto* const cells = std::get_if<ryArray::Cells>(&data)) return cells->empty() ? nullptr : &cells->front();
+    if (auto* const structs = std::get_if<ryArray::Structs>(&data)) {
+        for (ryArray::Struct& fields : *structs)
+            if (!fields.empty()) return &fields.front().value;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Both walks keep the arrays still to visit on the heap. A copy is made one level at a time: each copied cell or field
@@ -102,28 +112,35 @@ ryArray& ryArray::operator=(ryArray const& other) {
     return *this;
 }
 
-// Every array that this one holds is moved out before it goes, and each of those is emptied of its own in turn, so that
-// no destructor here calls another that has anything to do.
+// Releasing allocates nothing and takes no stack in proportion to the depth. Every array that this one holds is moved
+// out before it goes, and each of those is emptied of its own in turn, so that no destructor here calls another that
+// has anything to do. The arrays still to empty form a chain through their own storage: the first array that each one
+// holds is moved out to be emptied too, and its place holds the next link.
 ryArray::~ryArray() {
-    if (!holdsArrays()) return;
-    std::vector<ryArray> pending;
-    auto const takeNested = [&pending](Data& holder) {
-        forEachNested(holder, [&pending](ryArray& nested) {
-            if (nested.holdsArrays()) pending.push_back(std::move(nested));
+    bool holdsHolders = false;  // most arrays hold none, and their members' destructors have nothing to do
+    forEachNested(m_data,
+                  [&holdsHolders](ryArray& nested) { holdsHolders = holdsHolders || firstNested(nested.m_data); });
+    if (!holdsHolders) return;
+    Data pending;  // the chain's first link, or what holds no arrays
+    auto const chain = [&pending](ryArray& nested) noexcept {
+        for (Data link = std::move(nested.m_data); ryArray* const first = firstNested(link);) {
+            Data held = std::move(first->m_data);
+            first->m_data = std::move(pending);
+            pending = std::move(link);
+            link = std::move(held);
+        }
+    };
+    auto const takeNested = [&chain](Data& holder) noexcept {
+        forEachNested(holder, [&chain](ryArray& nested) {
+            if (firstNested(nested.m_data)) chain(nested);
         });
     };
     takeNested(m_data);
-    while (!pending.empty()) {
-        ryArray last = std::move(pending.back());
-        pending.pop_back();
-        takeNested(last.m_data);
+    while (ryArray* const next = firstNested(pending)) {
+        Data last = std::move(pending);
+        pending = std::move(next->m_data);
+        takeNested(last);
     }
-}
-
-bool ryArray::holdsArrays() const noexcept {
-    auto const* const cells = as<Cells>();
-    auto const* const structs = as<Structs>();
-    return (cells && !cells->empty()) || (structs && !structs->empty());
 }
 
 std::size_t numberOfElements(ryArray const& array) {

@@ -64,9 +64,6 @@ public:
     Data const& data() const noexcept { return m_data; }
 
 private:
-    /// Whether the array holds a cell or a struct, which may hold arrays in turn.
-    bool holdsArrays() const noexcept;
-
     Data m_data;
 };
 

@@ -30,7 +30,8 @@ public:
     static COSValue lending(ryArray const& array) noexcept { return COSValue(std::bit_cast<std::int64_t>(&array)); }
 
     /// For a result: the array is the receiver's, until `ryDestroyArray`.
-    static COSValue owning(ryArray array) { return lending(*std::make_unique<ryArray>(std::move(array)).release()); }
+    static COSValue owning(ryArray array) { return owning(std::make_unique<ryArray>(std::move(array))); }
+    static COSValue owning(std::unique_ptr<ryArray> array) noexcept { return lending(*array.release()); }
 
     template <RawValue T>
     T as() const noexcept {
