@@ -1,3 +1,4 @@
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -275,6 +276,108 @@ TEST_F(Map, CopiesOnlyFromItsOwnKindAndSurvivesACopyOfItself) {
     otherPanel->getMetadata()->copyContents(*metadata);
     metadata->clear();
     EXPECT_EQ(stored(otherPanel->getMetadata()), (Elements{pair, proxy}));
+}
+
+/// What a collection holds, as a walk reads it and as stored, with the container of each: an erasure that goes wrong
+/// changes one or the other.
+using Holdings = std::vector<std::pair<ModelElement, ModelElement>>;
+
+template <class C>
+Holdings holdings(C const& collection) {
+    Holdings held;
+    for (ModelElement const& member : Elements(collection.begin(), collection.end()))
+        held.emplace_back(member, member->container());
+    for (ModelElement const& entry : stored(&collection)) held.emplace_back(entry, entry->container());
+    return held;
+}
+
+struct Misuse {
+    std::string what;
+    std::function<void()> run;
+};
+
+/// The misuses of positions that a collection refuses with "InvalidValue": a position of another collection of the same
+/// kind, one never taken, and ranges that do not run forward within it. A set or map also refuses to read or move a
+/// position never taken.
+template <class C>
+std::vector<Misuse> misusesOf(C& mine, C& other) {
+    using Position = typename C::iterator;
+    std::vector<Misuse> misuses = {
+        {"a reversed range", [&] { mine.erase(std::next(mine.begin()), mine.begin()); }},
+        {"a range from the end to the first", [&] { mine.erase(mine.end(), mine.begin()); }},
+        {"a range to another collection's end", [&] { mine.erase(mine.begin(), other.end()); }},
+        {"a range from another collection's first", [&] { mine.erase(other.begin(), mine.end()); }},
+        {"another collection's range", [&] { mine.erase(other.begin(), other.end()); }},
+        {"a range to a position never taken", [&] { mine.erase(mine.begin(), Position()); }},
+        {"a range of positions never taken", [&] { mine.erase(Position(), Position()); }},
+    };
+    if constexpr (requires { mine.erase(mine.begin()); }) {
+        misuses.push_back({"another collection's first", [&] { mine.erase(other.begin()); }});
+        misuses.push_back({"a position never taken", [&] { mine.erase(Position()); }});
+    }
+    if constexpr (requires { mine.removeProxy(typename C::value_type()); }) {
+        misuses.push_back({"reading a position never taken", [] { *Position(); }});
+        misuses.push_back({"moving on from a position never taken", [] {
+                               Position never;
+                               ++never;
+                           }});
+    }
+    return misuses;
+}
+
+// A list and the tab view refuse a position that is not their own, and so do a set and a map, outside a transaction and
+// inside one: nothing changes, in the collection nor in the other one whose positions were handed over, and both can
+// still be read.
+TEST_F(Map, AndSetsRefuseAPositionThatIsNotTheirOwnAsAListDoes) {
+    auto const run = [this](auto& mine, auto& other) {
+        for (bool const inTransaction : {false, true})
+            for (Misuse const& misuse : misusesOf(mine, other)) {
+                SCOPED_TRACE(misuse.what + (inTransaction ? ", in a transaction" : ""));
+                Holdings const before = holdings(mine), otherBefore = holdings(other);
+                std::optional<kz::zero::Transaction> transaction;
+                if (inTransaction) transaction.emplace(model->beginTransaction());
+                EXPECT_RAISES("InvalidValue", misuse.run());
+                if (transaction) {
+                    EXPECT_RAISES("nothing", transaction->commit());
+                }
+                EXPECT_EQ(holdings(mine), before);
+                EXPECT_EQ(holdings(other), otherBefore);
+            }
+    };
+    auto const fill = [this](PairMap* map) {
+        for (char16_t const* key : {u"a", u"b"}) map->insert(makePair(key));
+        return map;
+    };
+    auto const setOf = [this](Widget const& owner) {
+        auto set = attach<UnorderedElementSet<KeyValuePair>>(owner, Slot::Widget_Metadata);
+        for (char16_t const* key : {u"a", u"b"}) set->add(makePair(key));
+        return set;
+    };
+
+    {
+        SCOPED_TRACE("a widget's metadata");
+        run(*fill(metadata), *fill(otherPanel->getMetadata()));
+    }
+    {
+        SCOPED_TRACE("a set that the factory made for a widget's metadata");
+        auto const mine = setOf(a), other = setOf(b);
+        run(*mine, *other);
+        EXPECT_EQ(mine->getGenericInterface()->genericSize(), 2);
+        EXPECT_TRUE(other->getGenericInterface()->genericContains(*other->begin()));
+    }
+    {
+        SCOPED_TRACE("a list");
+        for (Button const& child : {make<Button>(), make<Button>()}) otherPanel->getChildren()->add(child);
+        run(*children, *otherPanel->getChildren());
+    }
+    {
+        SCOPED_TRACE("the tab view");
+        TabbedPane const pane = make<TabbedPane>(), otherPane = make<TabbedPane>();
+        for (TabbedPane const& owner : {pane, otherPane})
+            for (Tab const& tab : {make<Tab>(), make<Tab>()}) owner->getChildren()->add(tab);
+        run(*pane->getTabs(), *otherPane->getTabs());
+    }
+    EXPECT_EQ(metadata->getGenericInterface()->genericKeys().size(), 3);
 }
 
 class TabView : public CollectionFixture {

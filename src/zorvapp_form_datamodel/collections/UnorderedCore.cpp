@@ -91,7 +91,7 @@ void UnorderedCore<Members>::removeElement(ModelElement const& element) {
 
 template <class Members>
 auto UnorderedCore<Members>::eraseAt(Position position) -> Position {
-    Node const node = position.entry();
+    Node const node = position.entryIn(m_members);
     Node const next = std::next(node);
     // An observer that takes out more makes it a position to refuse.
     return {m_members, next, eraseRange(node, next)};

@@ -85,6 +85,7 @@ protected:
     }
     /// The position after the erased member.
     Position eraseAt(Position position);
+    /// Refuses a range whose first position does not lead to its last, before anything changes.
     void eraseRange(Position first, Position last);
     void eraseAt(Node node) { eraseRange(node, std::next(node)); }
     /// Erases as one change, and gives the generation that the erasure leaves, before anybody hears of it.
@@ -122,12 +123,14 @@ private:
 /// A position among the members. As a list refuses to read a position beyond its end, this refuses with "InvalidValue"
 /// to be read or moved once the members may have let go of its node, so that a walk whose steps take members out never
 /// reads what is gone: it is refused at its next step. The end stays good, and so does the position that an erasure
-/// gives back.
+/// gives back. A collection refuses, as a list does, a position that is not its own: one of another collection, and one
+/// never taken, which is refused when read or moved too.
 template <class Members>
 class UnorderedCore<Members>::Position
     : public boost::iterator_facade<Position, typename Members::value_type const, std::forward_iterator_tag> {
 public:
-    Position() = default;
+    /// Stands on no table of a collection, at a generation that its table never reaches.
+    Position() noexcept : Position(noTable(), {}, noTable().generation() + 1) {}
 
 private:
     friend UnorderedCore;
@@ -137,24 +140,30 @@ private:
     Position(RecordedTable<Members> const& table, Node node, std::size_t generation) noexcept
         : m_table(&table), m_node(node), m_generation(generation) {}
 
-    /// The node, where it is still good.
-    Node node() const {
-        require(m_generation == m_table->generation() || m_node == m_table->items().end());
+    /// An empty table that no edit reaches.
+    static RecordedTable<Members> const& noTable() noexcept {
+        static RecordedTable<Members> const none{};
+        return none;
+    }
+
+    /// The node, where this is still a good position in `table`.
+    Node nodeIn(RecordedTable<Members> const& table) const {
+        require(m_table == &table && (m_generation == table.generation() || m_node == table.items().end()));
         return m_node;
     }
     /// The same, for a node that is read, moved on from or erased.
-    Node entry() const {
-        require(m_generation == m_table->generation() && m_node != m_table->items().end());
+    Node entryIn(RecordedTable<Members> const& table) const {
+        require(m_table == &table && m_generation == table.generation() && m_node != table.items().end());
         return m_node;
     }
 
-    typename Members::value_type const& dereference() const { return *entry(); }
+    typename Members::value_type const& dereference() const { return *entryIn(*m_table); }
     bool equal(Position const& other) const noexcept { return m_node == other.m_node; }
-    void increment() { m_node = std::next(entry()); }
+    void increment() { m_node = std::next(entryIn(*m_table)); }
 
-    RecordedTable<Members> const* m_table = nullptr;
-    Node m_node{};
-    std::size_t m_generation = 0;
+    RecordedTable<Members> const* m_table;
+    Node m_node;
+    std::size_t m_generation;
 };
 
 // Inline, so that a walk needs no call for its positions: the instances are compiled once, in the library.
@@ -165,7 +174,10 @@ inline auto UnorderedCore<Members>::positionOf(Node node) const noexcept -> Posi
 
 template <class Members>
 inline void UnorderedCore<Members>::eraseRange(Position first, Position last) {
-    eraseRange(first.node(), last.node());
+    Node const from = first.nodeIn(m_members), to = last.nodeIn(m_members);
+    // Walked before the erasure, which walks the same members again: a reversed range would run past the end.
+    for (Node node = from; node != to; ++node) require(node != members().end());
+    eraseRange(from, to);
 }
 
 extern template class UnorderedCore<ElementSetMembers>;
