@@ -323,6 +323,38 @@ double handOver(long size) {
     return ns;
 }
 
+/// Commits a change within each report that it hears of "Enabled": after `size` of them, times the last `edits`.
+struct Nester : kz::zero::ModelObserver {
+    Nester(kz::zero::Model const& model, Button const& button, long size)
+        : ModelObserver(model), button(button), size(size) {}
+
+    void onChanged(ModelElement const&, meta::Property const& property, Element::Storage const&) override {
+        if (property != WidgetProperties::Enabled::property()) return;
+        for (long i = 0; i < size; ++i) button->setVisible((i & 1) != 0);
+        ns = nsPer(edits, [&] {
+            for (long i = size; i < size + edits; ++i) button->setVisible((i & 1) != 0);
+        });
+    }
+
+    Button const button;
+    long const size;
+    double ns = 0;
+};
+
+/// A set within a report, heard by an observer that hands over to a new one, after `size` such handovers within the
+/// same report.
+double handOverNested(long size) {
+    Tree tree(1);
+    Button const button = Button::cast((*tree.panel->getChildren())[0]);
+    Nester const nester(tree.model, button, size);
+    std::optional<Relay> relays[2];
+    long heard = 0;
+    relays[0].emplace(tree.model, relays, 0, heard);
+    button->setEnabled(!button->getEnabled());
+    require(heard == size + edits && tree.heard.calls == size + edits + 1, "handed over within a report");
+    return nester.ns;
+}
+
 /// Moves all the children of one panel to another by assigning the list, per child.
 double assignChildren(long size) {
     Tree tree(size);
@@ -610,6 +642,7 @@ int main(int argc, char** argv) {
     addAtTwoSizes("replace_child", replaceChild);
     addAtTwoSizes("observe", observe);
     addAtTwoSizes("observer_handover", handOver, 16'000);
+    addAtTwoSizes("observer_handover_nested", handOverNested, 16'000);
     addAtTwoSizes("assign_children", assignChildren);
     addAtTwoSizes("map_insert", mapInsert, 64'000);
     addAtTwoSizes("map_erase", mapErase, 64'000);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "support/CountedWork.h"
@@ -374,6 +375,179 @@ Handover const handovers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Transactions, Handovers, testing::ValuesIn(handovers));
+
+struct HandoverWithin {
+    char const* name;
+    /// How deep in reports within reports the relay hears.
+    int depth;
+};
+
+void PrintTo(HandoverWithin const& scenario, std::ostream* out) { *out << scenario.name; }
+
+class HandoversWithin : public Transactions, public testing::WithParamInterface<HandoverWithin> {};
+
+// Reports within a report come while its walk waits: the gaps that their handovers leave must close there too, else
+// each of them walks all that those before it left, and the list grows by one a handover. The list's storage shows it,
+// once a report holds more of them than the one before.
+TEST_P(HandoversWithin, LeaveNoGapBehind) {
+    recorder.disconnect();
+    int const depth = GetParam().depth;
+    long within = 0;  ///< the changes to commit within the next report at the relay's depth
+    // Commits a change to "Visible" within the report of "Enabled", and two reports down, one to "Focused" within that
+    // of "Visible": as many as `within` in the deepest, one in any other.
+    auto commit = [&](auto const&, meta::Property const& property, auto const&) {
+        if (property == WidgetProperties::Enabled::property())
+            for (long n = 0; n < (depth == 1 ? within : 1); ++n) button->setVisible(!button->getVisible());
+        else if (depth == 2 && property == WidgetProperties::Visible::property())
+            for (long n = 0; n < within; ++n) button->setFocused(!button->getFocused());
+    };
+    OnChange const committer(model, commit);
+    long heard = 0;
+    std::optional<Relay> relays[2];
+    relays[0].emplace(model, relays, heard);
+    long behindHeard = 0;
+    OnChange const behind(model, [&](auto const&, auto const&, auto const&) { ++behindHeard; });
+
+    std::vector<std::size_t> bytes;
+    long handovers = 0;
+    for (within = 512; within <= 8 * 512; within += 512) {
+        bytes.push_back(allocationsOf([&] { button->setEnabled(!button->getEnabled()); }).bytes);
+        handovers += within;
+    }
+
+    EXPECT_THAT(bytes, Each(bytes.front()));
+    // The deepest reports reach one relay each, and each report reaches the one behind.
+    EXPECT_EQ(heard, handovers);
+    EXPECT_EQ(behindHeard, 8 * depth + handovers);
+}
+
+HandoverWithin const handoversWithin[] = {{"one report down", 1}, {"two reports down", 2}};
+
+INSTANTIATE_TEST_SUITE_P(Transactions, HandoversWithin, testing::ValuesIn(handoversWithin));
+
+/// The plainest list that could serve, to check the model's against: everyone who ever connected, in order, whether
+/// they still are, and the rounds that are going, each with those it addresses.
+struct PlainObservers {
+    struct Round {
+        std::vector<std::size_t> addressed;
+        std::size_t next = 0;
+        std::optional<meta::Property> walking;
+        int walks = 0;
+    };
+
+    bool isConnected(std::size_t number) const { return number < connected.size() && connected[number]; }
+
+    void beginRound() {
+        rounds.emplace_back();
+        for (std::size_t number = 0; number < connected.size(); ++number)
+            if (connected[number]) rounds.back().addressed.push_back(number);
+    }
+
+    /// Checks that `number` is the next that the innermost round tells of `property`.
+    void told(std::size_t number, meta::Property const& property) {
+        Round& round = rounds.back();
+        if (round.walking != property) {
+            if (round.walking) endWalk(round);
+            round.walking = property;
+            round.next = 0;
+            ++round.walks;
+        }
+        while (round.next < round.addressed.size() && !isConnected(round.addressed[round.next])) ++round.next;
+        ASSERT_LT(round.next, round.addressed.size()) << number << " told, nobody left";
+        EXPECT_EQ(round.addressed[round.next++], number);
+    }
+
+    /// Checks that the innermost round told everyone left, of each of the `properties` changed.
+    void endRound(int properties) {
+        Round& round = rounds.back();
+        endWalk(round);
+        if (std::any_of(round.addressed.begin(), round.addressed.end(), [&](auto n) { return isConnected(n); })) {
+            EXPECT_EQ(round.walks, properties);
+        }
+        rounds.pop_back();
+    }
+
+    void endWalk(Round const& round) const {
+        for (std::size_t n = round.next; n < round.addressed.size(); ++n)
+            EXPECT_FALSE(isConnected(round.addressed[n])) << round.addressed[n] << " not told";
+    }
+
+    std::vector<bool> connected;
+    std::vector<Round> rounds;
+};
+
+// Observers that come and go at random while they hear, and commit changes within their reports, reports within
+// those, and so on: each report tells them as the plain list does, in order, once each, and no newcomer.
+TEST_F(Transactions, ObserversThatComeAndGoInReportsWithinReportsAreToldAsAPlainListTellsThem) {
+    recorder.disconnect();
+    struct Member : kz::zero::ModelObserver {
+        Member(Model const& model, std::function<void(std::size_t, meta::Property const&)> const& hear,
+               std::size_t number)
+            : ModelObserver(model), hear(hear), number(number) {}
+        void onChanged(ModelElement const&, meta::Property const& property, Element::Storage const&) override {
+            hear(number, property);  // which may destroy this one
+        }
+        std::function<void(std::size_t, meta::Property const&)> const& hear;
+        std::size_t const number;
+    };
+
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        button->setText(u"");
+        auto const chance = [&](int percent) { return int(random() % 100) < percent; };
+        PlainObservers plain;
+        std::vector<std::unique_ptr<Member>> members;
+        std::function<void(std::size_t, meta::Property const&)> hear;
+
+        auto const connect = [&] {
+            members.push_back(std::make_unique<Member>(model, hear, members.size()));
+            plain.connected.push_back(true);
+        };
+        auto const leave = [&](std::size_t number) {
+            if (chance(50))
+                members[number]->disconnect();
+            else
+                members[number].reset();
+            plain.connected[number] = false;
+        };
+        auto const leaveAny = [&] {
+            std::vector<std::size_t> left;
+            for (std::size_t n = 0; n < members.size(); ++n)
+                if (plain.isConnected(n)) left.push_back(n);
+            if (!left.empty()) leave(left[random() % left.size()]);
+        };
+        // One property changed, or two in one transaction, so that one round walks twice.
+        auto const report = [&] {
+            if (chance(70)) {
+                plain.beginRound();
+                button->setEnabled(!button->getEnabled());
+                plain.endRound(1);
+            } else {
+                auto transaction = model->beginTransaction();
+                button->setEnabled(!button->getEnabled());
+                button->setText(button->getText() + u"+");
+                plain.beginRound();
+                transaction.commit();
+                plain.endRound(2);
+            }
+        };
+        hear = [&](std::size_t number, meta::Property const& property) {
+            plain.told(number, property);
+            if (chance(15)) leave(number);
+            if (chance(20)) leaveAny();
+            if (chance(25)) connect();
+            if (chance(25) && plain.rounds.size() < 4) report();
+        };
+
+        for (int n = 0; n < 6; ++n) connect();
+        for (int step = 0; step < 30 && !HasFailure(); ++step) {
+            if (chance(30)) connect();
+            if (chance(20)) leaveAny();
+            report();
+        }
+    }
+}
 
 TEST_F(Transactions, AnObserverThatThrowsCostsNobodyElseAnything) {
     OnChange const thrower(model, [](auto const&, meta::Property const& property, auto const&) {

@@ -1,7 +1,5 @@
 #include "zorvapp_form_datamodel/platform/framework/ModelObserver.h"
 
-#include <algorithm>
-
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
 
@@ -17,44 +15,27 @@ void ModelObserver::disconnect() noexcept {
 }
 
 ObserverList::~ObserverList() {
-    for (ModelObserver* const observer : m_observers)
-        if (observer) observer->m_list = nullptr;
+    for (ModelObserver* observer = m_first; observer; observer = observer->m_next) observer->m_list = nullptr;
 }
 
-void ObserverList::add(ModelObserver& observer) {
-    if (m_rounds == 0) closeGapsIfMany();
-    observer.m_place = m_observers.size();
-    m_observers.push_back(&observer);
+void ObserverList::add(ModelObserver& observer) noexcept {
+    observer.m_previous = m_last;
+    observer.m_next = nullptr;
+    (m_last ? m_last->m_next : m_first) = &observer;
+    m_last = &observer;
 }
 
 void ObserverList::remove(ModelObserver& observer) noexcept {
-    m_observers[observer.m_place] = nullptr;
-    ++m_gaps;
-    if (m_rounds == 0) closeGapsIfMany();
+    for (Round* round = m_innermost; round; round = round->m_outer) round->pass(observer);
+    (observer.m_previous ? observer.m_previous->m_next : m_first) = observer.m_next;
+    (observer.m_next ? observer.m_next->m_previous : m_last) = observer.m_previous;
 }
 
-void ObserverList::closeGapsIfMany() noexcept {
-    if (m_gaps == 0 || 2 * m_gaps < m_observers.size()) return;
-    std::size_t kept = 0;
-    for (ModelObserver* const observer : m_observers) {
-        if (!observer) continue;
-        observer->m_place = kept;
-        m_observers[kept++] = observer;
-    }
-    m_observers.resize(kept);
-    m_gaps = 0;
-}
-
-std::pair<std::size_t, std::size_t> ObserverList::pastGap(std::size_t place, std::size_t count) noexcept {
-    if (m_rounds != 1 || 2 * m_gaps < m_observers.size()) return {place + 1, count};
-    // Those ahead of the walk and those behind it keep their order, and so do those that came during the round,
-    // behind them all.
-    auto const keptBefore = [this](std::size_t end) {
-        return end - std::size_t(std::count(m_observers.begin(), m_observers.begin() + std::ptrdiff_t(end), nullptr));
-    };
-    std::pair const goOn{keptBefore(place), keptBefore(count)};
-    closeGapsIfMany();
-    return goOn;
+void ObserverList::Round::pass(ModelObserver const& observer) noexcept {
+    ModelObserver* const next = &observer == m_last ? nullptr : observer.m_next;
+    if (m_next == &observer) m_next = next;
+    if (m_first == &observer) m_first = next;
+    if (m_last == &observer) m_last = observer.m_previous;
 }
 
 }  // namespace kz::zero

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <tuple>
-#include <utility>
-#include <vector>
-
 #include "zorvapp_form_datamodel/platform/framework/Storage.h"
 
 namespace kz::zero {
@@ -34,61 +30,63 @@ private:
     friend ObserverList;
 
     ObserverList* m_list;  ///< null once disconnected, or when the model has gone
-    std::size_t m_place;   ///< in the list's vector, so that leaving it need not search
+    /// Its neighbours in the list, so that leaving it need not search.
+    ModelObserver* m_previous = nullptr;
+    ModelObserver* m_next = nullptr;
 };
 
-/// The observers of one model, in the order in which they connected. They may come and go while the list is being
-/// walked. One that leaves leaves a gap, and the gaps are closed in one pass once they are as many as the observers:
-/// when one comes or goes between walks, or when a walk meets a gap while no other walk is going. So connecting and
-/// disconnecting take constant time on average, and a walk stays linear, also where observers come and go only while
-/// they hear.
+/// The observers of one model, in the order in which they connected, linked through themselves: so connecting and
+/// disconnecting take constant time and allocate nothing, and a walk meets only those that are connected. They may
+/// come and go while the list is being walked, also by walks within walks: the rounds that are going stand in a stack
+/// of their own, and one that leaves moves the rounds that point at it past itself.
 class ObserverList {
 public:
     ObserverList() = default;
     ObserverList(ObserverList const&) = delete;
     ~ObserverList();
 
-    void add(ModelObserver& observer);
+    void add(ModelObserver& observer) noexcept;
     void remove(ModelObserver& observer) noexcept;
 
     /// Addresses the observers that were connected when it was made, and still are.
     class Round {
     public:
-        explicit Round(ObserverList& list) noexcept : m_list(list), m_count(list.m_observers.size()) {
-            ++list.m_rounds;
+        explicit Round(ObserverList& list) noexcept
+            : m_first(list.m_first), m_last(list.m_last), m_list(list), m_outer(list.m_innermost) {
+            list.m_innermost = this;
         }
         Round(Round const&) = delete;
-        ~Round() { --m_list.m_rounds; }
+        ~Round() { m_list.m_innermost = m_outer; }
 
-        bool empty() const noexcept { return m_count == 0; }
+        bool empty() const noexcept { return !m_first; }
 
         template <class Tell>
         void forEach(Tell tell) const {
-            for (std::size_t i = 0; i < m_count;) {
-                if (ModelObserver* const observer = m_list.m_observers[i]) {
-                    tell(*observer);
-                    ++i;
-                } else {
-                    std::tie(i, m_count) = m_list.pastGap(i, m_count);
-                }
+            for (m_next = m_first; ModelObserver* const observer = m_next;) {
+                m_next = observer == m_last ? nullptr : observer->m_next;
+                tell(*observer);
             }
         }
 
     private:
+        friend ObserverList;
+
+        /// Steps past `observer`, which leaves the list.
+        void pass(ModelObserver const& observer) noexcept;
+
+        // Each is connected or null, as one that leaves first moves them past itself. The first is null once none of
+        // those that the round addresses is left; those after the last came during the round.
+        mutable ModelObserver* m_first;
+        mutable ModelObserver* m_last;
+        mutable ModelObserver* m_next = nullptr;  ///< the one that the walk that is going tells next
         ObserverList& m_list;
-        mutable std::size_t m_count;  ///< fewer once a walk has closed gaps among them
+        Round* const m_outer;  ///< the round within whose walk this one was made, if any
     };
 
 private:
-    /// Where a walk of a round that addresses the first `count` places goes on from the gap at `place`, and how many
-    /// places the round addresses then. Apart, so that the walks that meet no gap keep their values in registers.
-    [[gnu::noinline]] std::pair<std::size_t, std::size_t> pastGap(std::size_t place, std::size_t count) noexcept;
-    /// Only where no other round is going, as a round counts by position.
-    void closeGapsIfMany() noexcept;
-
-    std::vector<ModelObserver*> m_observers;  ///< null where one has left
-    std::size_t m_gaps = 0;
-    int m_rounds = 0;
+    ModelObserver* m_first = nullptr;
+    ModelObserver* m_last = nullptr;
+    Round* m_innermost = nullptr;  ///< of the rounds that are going
 };
 
 }  // namespace kz::zero
