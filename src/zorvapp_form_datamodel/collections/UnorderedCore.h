@@ -7,6 +7,7 @@
 #include <boost/iterator/iterator_facade.hpp>
 
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
 namespace kz::zero {
@@ -140,10 +141,10 @@ private:
     Position(RecordedTable<Members> const& table, Node node, std::size_t generation) noexcept
         : m_table(&table), m_node(node), m_generation(generation) {}
 
-    /// An empty table that no edit reaches.
+    /// An empty table that no edit reaches, and that outlives every static that may hold a position.
     static RecordedTable<Members> const& noTable() noexcept {
-        static RecordedTable<Members> const none{};
-        return none;
+        static NeverDestroyed<RecordedTable<Members> const> const none;
+        return *none;
     }
 
     /// The node, where this is still a good position in `table`.
