@@ -210,6 +210,11 @@ TEST(Packages, APackageListsNoClassThatAFailedRegistrationAddedToIt) {
     EXPECT_EQ(before.classes().size(), listed + 1);
     EXPECT_EQ(before.classes().back(), COSClass::getClass(extra));
     EXPECT_TRUE(listsWhatIsFound(before));
+
+    // Registered again, it is listed once: as the class that its name finds.
+    package("kz.zero")->addClass(std::make_unique<HandleClass>("kz.zero.Extra", noMembers));
+    EXPECT_EQ(before.classes().size(), listed + 1);
+    EXPECT_TRUE(listsWhatIsFound(before));
 }
 
 TEST(Classes, MembersAreInheritedAndMissingOnesAreNamed) {

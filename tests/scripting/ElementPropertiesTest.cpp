@@ -49,8 +49,9 @@ private:
 };
 
 TEST_F(ElementProperties, EveryClassDeclaresItsVocabularyInOrder) {
-    ASSERT_EQ(formClasses().size(), 44u);
-    auto type = formClasses().begin();
+    auto const classes = formClasses();
+    ASSERT_EQ(classes.size(), 44u);
+    auto type = classes.begin();
     for (ClassRow const& row : classRows) {
         SCOPED_TRACE(row.name);
         auto const& info = (*type)->info();

@@ -102,7 +102,7 @@ TEST_F(HostileInput, ASetterOrAStructFieldStoresOrRefuses) {
 TEST_F(HostileInput, AConstructorOrAMethodAnswersOrRefuses) {
     auto classes = formClasses();
     for (char const* const package : {"kz.zero", "zorvapp.internal.util"}) {
-        auto const& more = tesk::COSPackage::getPackage(tesk::makeInternedName(package))->classes();
+        auto const more = tesk::COSPackage::getPackage(tesk::makeInternedName(package))->classes();
         classes.insert(classes.end(), more.begin(), more.end());
     }
 

@@ -18,7 +18,7 @@ using script::Value;
 
 inline std::string dotted(std::string_view name) { return "zorvgui.internal.form.model." + std::string(name); }
 
-inline std::vector<tesk::COSClass const*> const& formClasses() {
+inline std::vector<tesk::COSClass const*> formClasses() {
     return tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))->classes();
 }
 

@@ -127,7 +127,8 @@ TEST_F(Marshalers, ARowThatNamesAnEnumerationButHoldsNoEnumeratorIsRefused) {
 }
 
 TEST_F(Marshalers, TheEmptyArrayIsTheAbsentValueOfEveryType) {
-    for (auto const* type : std::span(formClasses()).subspan(32)) {
+    auto const classes = formClasses();
+    for (auto const* type : std::span(classes).subspan(32)) {
         auto const& marshaler = marshalerOf(type->info().getName());
         kz::zero::Value const absent = marshaler.arrayToValue({});
         Value const array = marshaler.valueToArray(absent);

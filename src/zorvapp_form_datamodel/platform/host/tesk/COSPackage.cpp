@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
@@ -59,8 +60,6 @@ std::optional<std::size_t> nextToBring(std::string_view className, std::optional
     return next;
 }
 
-}  // namespace
-
 /// Where the registries stand: a registration that fails is taken back to here, whole. Taking the mark may allocate,
 /// before anything is registered; withdrawing allocates nothing.
 class RegistryMark {
@@ -76,13 +75,7 @@ public:
 
     void withdraw() const noexcept {
         NameTable<COSPackage>::instance().withdrawSince(m_packages);
-        NameTable<COSClass>::instance().withdrawSince(m_classes, [](COSClass& withdrawn) noexcept {
-            // Newest first, so a class is the last that its package lists.
-            NameTable<COSPackage>::instance().forEach([&](COSPackage& package) noexcept {
-                auto& listed = package.m_classes;
-                if (!listed.empty() && listed.back() == &withdrawn) listed.pop_back();
-            });
-        });
+        NameTable<COSClass>::instance().withdrawSince(m_classes);
         COSTypeRepository::withdrawSince(m_conversions);
         // Marks nest: every registration that came since this one was taken came inside it.
         for (WaitingPackage& package : waitingPackages()) {
@@ -98,8 +91,6 @@ private:
     std::size_t m_conversions;
     std::size_t m_serial;
 };
-
-namespace {
 
 /// While the registration runs, a need of the classes of the packages that wait with it does not start it again; once
 /// it has succeeded, they have come.
@@ -173,11 +164,21 @@ COSPackage& COSPackage::addSubPackage(std::unique_ptr<COSPackageInfo> info) {
 
 COSClass const& COSPackage::addClass(std::unique_ptr<COSClassInfo> info) {
     auto const name = qualify(info->getName());
-    // Room first, so that a class that is registered is listed too.
-    if (m_classes.size() == m_classes.capacity()) m_classes.reserve(std::max<std::size_t>(8, 2 * m_classes.size()));
-    COSClass const& added = COSClass::addClass(name, std::move(info));
-    m_classes.push_back(&added);
-    return added;
+    return COSClass::addClass(name, std::move(info));
+}
+
+std::vector<COSClass const*> COSPackage::classes() const {
+    auto const& table = NameTable<COSClass>::instance();
+    std::string_view const prefix = m_name.view();
+    std::vector<COSClass const*> found;
+    table.forEach([&](COSClass const& type) {
+        std::string_view const name = type.getInternedName().view();
+        // Its own classes, not those of the packages inside it.
+        bool const held = name.size() > prefix.size() + 1 && name.starts_with(prefix) && name[prefix.size()] == '.' &&
+                          name.find('.', prefix.size() + 1) == std::string_view::npos;
+        if (held && table.find(type.getInternedName()) == &type) found.push_back(&type);
+    });
+    return found;
 }
 
 COSPackage& COSPackage::add(COSInterned name, std::unique_ptr<COSPackageInfo> info) {

@@ -47,19 +47,17 @@ public:
 
     COSPackageInfo const& info() const noexcept { return *m_info; }
 
-    /// In the order of their registration. A registration that fails takes those that it added off the list.
-    std::vector<COSClass const*> const& classes() const noexcept { return m_classes; }
+    /// The classes in it that `getClass` finds, in the order of their registration: not those that a failed
+    /// registration withdrew, nor those that a later one of the same name replaced.
+    std::vector<COSClass const*> classes() const;
 
 private:
-    friend class RegistryMark;
-
     static COSPackage& add(COSInterned name, std::unique_ptr<COSPackageInfo> info);
 
     COSInterned qualify(std::string_view member) const;
 
     COSInterned m_name;
     std::unique_ptr<COSPackageInfo> m_info;
-    std::vector<COSClass const*> m_classes;
 };
 
 }  // namespace tesk

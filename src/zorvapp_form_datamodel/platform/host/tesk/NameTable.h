@@ -44,19 +44,13 @@ public:
 
     /// The registered entries, oldest first.
     template <class Visit>
-    void forEach(Visit visit) {
-        for (auto& [name, entry] : m_entries) visit(entry);
+    void forEach(Visit visit) const {
+        for (auto const& [name, entry] : m_entries) visit(entry);
     }
 
     /// Withdraws the entries added since there were `size`, newest first, and gives each of their names the entry that
-    /// it had before. Allocates nothing, so that a registration that ran out of memory can be taken back whole. Hands
-    /// each withdrawn entry to `withdrawn`, which must not throw, once it is no longer found.
+    /// it had before. Allocates nothing, so that a registration that ran out of memory can be taken back whole.
     void withdrawSince(std::size_t size) noexcept {
-        withdrawSince(size, [](Entry&) noexcept {});
-    }
-
-    template <class Withdrawn>
-    void withdrawSince(std::size_t size, Withdrawn withdrawn) noexcept {
         while (m_entries.size() > size) {
             auto const last = std::prev(m_entries.end());
             auto const newest = m_newest.find(last->first);
@@ -69,7 +63,6 @@ public:
                     m_newest.erase(newest);
             }
             m_withdrawn.splice(m_withdrawn.end(), m_entries, last);
-            withdrawn(last->second);
         }
     }
 
