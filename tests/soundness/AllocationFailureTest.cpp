@@ -35,6 +35,18 @@ struct Exhausted {
     ~Exhausted() { allocationsLeft.reset(); }
 };
 
+/// Whether `run` gets by with that many allocations. Running out is the one failure that it answers.
+template <class Run>
+bool getsBy(long allocations, Run const& run) {
+    try {
+        Exhausted const exhausted(allocations);
+        run();
+        return true;
+    } catch (std::bad_alloc const&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // Not inlined, or the compiler takes the `free` below for a mismatch.
@@ -118,13 +130,7 @@ constexpr Edit edits[] = {
 bool succeedsWith(long allocations, Edit const& edit) {
     Scene scene;
     ModelImage const before = imageOf(scene.model);
-    bool succeeded = true;
-    try {
-        Exhausted const exhausted(allocations);
-        edit.apply(scene);
-    } catch (std::bad_alloc const&) {
-        succeeded = false;
-    }
+    bool const succeeded = getsBy(allocations, [&] { edit.apply(scene); });
 
     EXPECT_TRUE(succeeded ? edit.isApplied(scene) : imageOf(scene.model) == before) << "with " << allocations;
     EXPECT_EQ(findBreach(scene.model), "");
@@ -180,13 +186,7 @@ TEST(OutOfMemoryInAFirstNeed, LeavesNothingRegisteredAndTheNextNeedRegistersTheW
 
     long withoutPackage = 0;
     for (long allocations = 0;; ++allocations) {
-        std::optional<script::Value> button;
-        try {
-            Exhausted const exhausted(allocations);
-            button = script::construct(name("Button"), model);
-        } catch (std::bad_alloc const&) {
-        }
-        if (button) break;
+        if (getsBy(allocations, [&] { script::construct(name("Button"), model); })) break;
         // Memory may also run out once the package has come, while the button is made.
         if (whole()) continue;
         ++withoutPackage;
@@ -220,12 +220,7 @@ TEST(OutOfMemoryInACallOfTheEntryPoint, LeavesTheEarlierRegistrationAsItWasAndTh
 
     long allocations = 0;
     for (;; ++allocations) {
-        try {
-            Exhausted const exhausted(allocations);
-            TXInitialize_zorvapp_form_datamodel();
-            break;
-        } catch (std::bad_alloc const&) {
-        }
+        if (getsBy(allocations, TXInitialize_zorvapp_form_datamodel)) break;
         ASSERT_EQ(tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage)), earlier) << "with " << allocations;
         ASSERT_EQ(earlier->classes(), earlierClasses) << "with " << allocations;
         ASSERT_EQ(packages.size(), packagesBefore) << "with " << allocations;
@@ -252,12 +247,7 @@ TEST(OutOfMemoryInAClassRegistration, ListsTheClassInItsPackageExactlyWhereItIsF
     for (;; ++allocations) {
         auto info = std::make_unique<tesk::factory::ClassOf<tesk::factory::NonHandleClassInfo<Gadget>>>(
             "gadgets.Gadget", tesk::factory::noMembers);
-        try {
-            Exhausted const exhausted(allocations);
-            package.addClass(std::move(info));
-            break;
-        } catch (std::bad_alloc const&) {
-        }
+        if (getsBy(allocations, [&] { package.addClass(std::move(info)); })) break;
         ASSERT_EQ(tesk::COSClass::getClass(name), nullptr) << "with " << allocations;
         ASSERT_TRUE(package.classes().empty()) << "with " << allocations;
     }
@@ -321,10 +311,7 @@ Outcome firstNeedWith(long allocations, FirstNeed const& road) {
     auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
     std::size_t const packagesBefore = packages.size(), classesBefore = classes.size();
     try {
-        Exhausted const exhausted(allocations);
-        road.need();
-        return Outcome::Succeeded;
-    } catch (std::bad_alloc const&) {
+        if (getsBy(allocations, road.need)) return Outcome::Succeeded;
     } catch (...) {
         return Outcome::OtherError;
     }
@@ -424,13 +411,7 @@ constexpr ScriptCall scriptCalls[] = {
 bool succeedsWith(long allocations, ScriptCall const& call) {
     ScriptScene scene;
     std::size_t const before = scene.elements();
-    bool succeeded = true;
-    try {
-        Exhausted const exhausted(allocations);
-        call.apply(scene);
-    } catch (std::bad_alloc const&) {
-        succeeded = false;
-    }
+    bool const succeeded = getsBy(allocations, [&] { call.apply(scene); });
     bool const unchanged = scene.elements() == before && scene.children() == 0 && scene.listeners() == 1;
     EXPECT_TRUE(succeeded ? call.isApplied(scene, before) : unchanged) << "with " << allocations;
     return succeeded;
