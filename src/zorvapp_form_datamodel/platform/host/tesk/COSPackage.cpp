@@ -13,6 +13,11 @@
 namespace tesk {
 namespace {
 
+/// Whether the dotted name `name` lies inside the package `packageName`, at any depth.
+bool liesIn(std::string_view name, std::string_view packageName) {
+    return name.size() > packageName.size() && name.starts_with(packageName) && name[packageName.size()] == '.';
+}
+
 /// A registration that brings a package at its first need.
 struct WaitingPackage {
     COSInterned name;
@@ -21,11 +26,7 @@ struct WaitingPackage {
     std::size_t cameWith = 0;  ///< the mark of the run that brought it, while what it registered stands; or 0
 
     /// Whether the class of that dotted name would be in it, or in a package inside it.
-    bool mayHold(std::string_view className) const {
-        std::string_view const packageName = name.view();
-        return className.size() > packageName.size() && className.starts_with(packageName) &&
-               className[packageName.size()] == '.';
-    }
+    bool mayHold(std::string_view className) const { return liesIn(className, name.view()); }
 };
 
 /// A package stays on the list once it has come: if a failure takes it back, the next need registers it again.
@@ -174,8 +175,7 @@ std::vector<COSClass const*> COSPackage::classes() const {
     table.forEach([&](COSClass const& type) {
         std::string_view const name = type.getInternedName().view();
         // Its own classes, not those of the packages inside it.
-        bool const held = name.size() > prefix.size() + 1 && name.starts_with(prefix) && name[prefix.size()] == '.' &&
-                          name.find('.', prefix.size() + 1) == std::string_view::npos;
+        bool const held = liesIn(name, prefix) && name.find('.', prefix.size() + 1) == std::string_view::npos;
         if (held && table.find(type.getInternedName()) == &type) found.push_back(&type);
     });
     return found;
