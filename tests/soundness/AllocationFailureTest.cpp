@@ -295,7 +295,7 @@ constexpr FirstNeed firstNeeds[] = {
      [] { script::construct("zorvgui.internal.form.model.Panel", script::construct("kz.zero.Model"), nestedPanel()); }},
 };
 
-/// What a process that lets memory run out in the first need tells the test, by its exit status.
+/// What a process that lets memory run out tells the test, by its exit status.
 enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed };
 
 std::string_view describe(int status) {
@@ -304,6 +304,30 @@ std::string_view describe(int status) {
                                              "left part of the package", "next need failed"};
     auto const code = static_cast<std::size_t>(WEXITSTATUS(status));
     return code < std::size(outcomes) ? outcomes[code] : "exited oddly";
+}
+
+/// Runs `attempt(allocations)` in a process of its own for each count of allocations in turn, from none, until one
+/// succeeds; each before it must be refused. Gives that count, or -1 after a failure.
+template <class Attempt>
+long firstCountThatSucceedsInProcessesOfTheirOwn(Attempt const& attempt) {
+    for (long allocations = 0;; ++allocations) {
+        pid_t const child = fork();
+        if (child == -1) {
+            ADD_FAILURE() << std::strerror(errno);
+            return -1;
+        }
+        if (child == 0) _exit(static_cast<int>(attempt(allocations)));
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) {
+            ADD_FAILURE() << std::strerror(errno);
+            return -1;
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) return allocations;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != static_cast<int>(Outcome::Refused)) {
+            ADD_FAILURE() << describe(status) << " with " << allocations;
+            return -1;
+        }
+    }
 }
 
 Outcome firstNeedWith(long allocations, FirstNeed const& road) {
@@ -339,17 +363,8 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
     if (tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))) {
         GTEST_SKIP() << "an earlier test of this process has brought the classes";
     }
-    long allocations = 0;
-    for (;; ++allocations) {
-        pid_t const child = fork();
-        ASSERT_NE(child, -1) << std::strerror(errno);
-        if (child == 0) _exit(static_cast<int>(firstNeedWith(allocations, GetParam())));
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) break;
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Refused))
-            << describe(status) << " with " << allocations;
-    }
+    long const allocations = firstCountThatSucceedsInProcessesOfTheirOwn(
+        [](long allocations) { return firstNeedWith(allocations, GetParam()); });
     EXPECT_GT(allocations, 100);
 }
 
