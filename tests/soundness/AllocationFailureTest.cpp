@@ -370,6 +370,46 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
 
+// A model whose making runs out of memory leaves nothing: no memory, and no id in the directory of models that a proxy
+// could name, to find a freed model or one made later in its place.
+struct Making {
+    char const* name;
+    void (*make)();
+};
+
+void PrintTo(Making const& making, std::ostream* out) { *out << making.name; }
+
+constexpr Making makings[] = {
+    {"create", [] { (void)Model::create(); }},
+    {"a script's construct", [] { (void)script::construct("kz.zero.Model"); }},
+};
+
+std::uint64_t serialOf(Model const& model) { return std::stoull(fl::i18n::ustring_to_utf8(model->getId())); }
+
+class OutOfMemoryInTheMakingOfAModel : public testing::TestWithParam<Making> {};
+
+TEST_P(OutOfMemoryInTheMakingOfAModel, KeepsNoMemoryAndLeavesNoIdThatResolves) {
+    GetParam().make();  // what is made once per process
+    Model const before = Model::create();
+    long const liveBefore = liveAllocations;
+    long allocations = 0;
+    for (; !getsBy(allocations, GetParam().make); ++allocations)
+        ASSERT_EQ(liveAllocations, liveBefore) << "with " << allocations;
+    EXPECT_GT(allocations, 2);
+
+    // The memory of the models that failed now serves others: one of them holds the element that the proxies name. Each
+    // id handed out in between, if any was, names a model that has gone.
+    Model const after = Model::create();
+    Button const target = Button::create(after);
+    for (std::uint64_t serial = serialOf(before) + 1; serial < serialOf(after); ++serial) {
+        kz::zero::ProxyId id = target->getPersistentProxyId(false);
+        id.model = fl::i18n::utf8_to_ustring(std::to_string(serial));
+        EXPECT_FALSE(before->resolveProxy(before->createProxy(Button::metaClass(), id))) << "model " << serial;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Makings, OutOfMemoryInTheMakingOfAModel, testing::ValuesIn(makings));
+
 // Where the classes are there already, calls of a script that change the model: each count is refused with the model
 // as it was, or succeeds whole.
 std::string formClass(std::string_view name) { return "zorvgui.internal.form.model." + std::string(name); }
