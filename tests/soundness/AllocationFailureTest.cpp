@@ -296,12 +296,13 @@ constexpr FirstNeed firstNeeds[] = {
 };
 
 /// What a process that lets memory run out tells the test, by its exit status.
-enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed };
+enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed, HalfDone };
 
 std::string_view describe(int status) {
     if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
-    constexpr std::string_view outcomes[] = {"refused", "succeeded", "raised something else",
-                                             "left part of the package", "next need failed"};
+    constexpr std::string_view outcomes[] = {
+        "refused",          "succeeded",     "raised something else", "left part of the package",
+        "next need failed", "did part of it"};
     auto const code = static_cast<std::size_t>(WEXITSTATUS(status));
     return code < std::size(outcomes) ? outcomes[code] : "exited oddly";
 }
@@ -409,6 +410,78 @@ TEST_P(OutOfMemoryInTheMakingOfAModel, KeepsNoMemoryAndLeavesNoIdThatResolves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Makings, OutOfMemoryInTheMakingOfAModel, testing::ValuesIn(makings));
+
+// An event raised while memory runs short is refused before any listener hears of it, or reaches every listener that is
+// connected: listeners disconnected before the raise, or by a listener during it, need no memory to pass over. Each
+// count of allocations runs in a process of its own, as a failure where nothing may throw would end the process.
+struct Raise {
+    char const* name;
+    bool inTransaction;
+    int listeners;
+    int disconnectedBefore;  ///< the first so many
+    bool firstDisconnectsTheRest = false;
+};
+
+void PrintTo(Raise const& raise, std::ostream* out) { *out << raise.name; }
+
+constexpr Raise raises[] = {
+    {"three of four disconnected", false, 4, 3},
+    {"three of four disconnected, in a transaction", true, 4, 3},
+    {"forty of forty-one disconnected", false, 41, 40},
+    {"forty of forty-one disconnected, in a transaction", true, 41, 40},
+    {"the first disconnects the other three", false, 4, 0, true},
+    {"the first disconnects the other three, in a transaction", true, 4, 0, true},
+};
+
+Outcome raiseWith(long allocations, Raise const& raise) {
+    Model const model = Model::create();
+    Button const button = Button::create(model);
+    std::vector const arguments{Value::of(ResultHolder::create(model))};
+    std::vector<int> heard(static_cast<std::size_t>(raise.listeners));
+    std::vector<boost::signals2::connection> connections;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        connections.push_back(button->fire.connect(meta::makeHandler([&, i](ModelElement const&, auto const&) {
+            ++heard[i];
+            if (i == 0 && raise.firstDisconnectsTheRest)
+                for (auto& connection : connections) connection.disconnect();
+        })));
+    }
+    std::vector<int> everyone(heard.size());  ///< what a delivery tells each
+    for (int i = 0; i < raise.listeners; ++i) {
+        bool const disconnected = i < raise.disconnectedBefore;
+        if (disconnected) connections[static_cast<std::size_t>(i)].disconnect();
+        everyone[static_cast<std::size_t>(i)] = raise.firstDisconnectsTheRest ? i == 0 : !disconnected;
+    }
+
+    auto const fire = [&] {
+        if (!raise.inTransaction) {
+            button->invoke(button->fire.getOperation(), arguments);
+            return;
+        }
+        auto transaction = model->beginTransaction();
+        button->invoke(button->fire.getOperation(), arguments);
+        transaction.commit();
+    };
+    try {
+        if (getsBy(allocations, fire)) return heard == everyone ? Outcome::Succeeded : Outcome::HalfDone;
+    } catch (...) {
+        return Outcome::OtherError;
+    }
+    if (heard != std::vector<int>(heard.size())) return Outcome::HalfDone;
+    fire();
+    return heard == everyone ? Outcome::Refused : Outcome::NextNeedFailed;
+}
+
+class OutOfMemoryInARaise : public testing::TestWithParam<Raise> {};
+
+TEST_P(OutOfMemoryInARaise, IsRefusedBeforeAnyListenerHearsOrReachesEveryConnectedOne) {
+    long const allocations = firstCountThatSucceedsInProcessesOfTheirOwn(
+        [](long allocations) { return raiseWith(allocations, GetParam()); });
+    // In a transaction, the queue needs memory of its own, and the raise is refused while there is none.
+    EXPECT_GT(allocations, GetParam().inTransaction ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raises, OutOfMemoryInARaise, testing::ValuesIn(raises));
 
 // Where the classes are there already, calls of a script that change the model: each count is refused with the model
 // as it was, or succeeds whole.
