@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <boost/signals2/shared_connection_block.hpp>
+
 #include "support/ModelFixture.h"
 
 namespace test {
@@ -210,6 +212,18 @@ TEST_F(Events, ListenersMayConnectAndDisconnect) {
     EXPECT_THAT(heard(), ElementsAre("once"));
     raise(form, u"commit");
     EXPECT_THAT(heard(), ElementsAre("late"));
+}
+
+TEST_F(Events, PassOverAListenerWhileItsConnectionIsBlocked) {
+    connection const blocked = listen(form->commit, "blocked");
+    listen(form->commit, "heard");
+    {
+        boost::signals2::shared_connection_block const block(blocked);
+        raise(form, u"commit");
+        EXPECT_THAT(heard(), ElementsAre("heard"));
+    }
+    raise(form, u"commit");
+    EXPECT_THAT(heard(), ElementsAre("blocked", "heard"));
 }
 
 TEST_F(Events, AConnectionMayBeEndedFromAnotherThreadWhileTheModelsThreadDelivers) {

@@ -295,15 +295,40 @@ constexpr FirstNeed firstNeeds[] = {
      [] { script::construct("zorvgui.internal.form.model.Panel", script::construct("kz.zero.Model"), nestedPanel()); }},
 };
 
-/// What a process that lets memory run out in the first need tells the test, by its exit status.
-enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed };
+/// What a process that lets memory run out tells the test, by its exit status.
+enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed, HalfDone };
 
 std::string_view describe(int status) {
     if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
-    constexpr std::string_view outcomes[] = {"refused", "succeeded", "raised something else",
-                                             "left part of the package", "next need failed"};
+    constexpr std::string_view outcomes[] = {
+        "refused",          "succeeded",     "raised something else", "left part of the package",
+        "next need failed", "did part of it"};
     auto const code = static_cast<std::size_t>(WEXITSTATUS(status));
     return code < std::size(outcomes) ? outcomes[code] : "exited oddly";
+}
+
+/// Runs `attempt(allocations)` in a process of its own for each count of allocations in turn, from none, until one
+/// succeeds; each before it must be refused. Gives that count, or -1 after a failure.
+template <class Attempt>
+long firstCountThatSucceedsInProcessesOfTheirOwn(Attempt const& attempt) {
+    for (long allocations = 0;; ++allocations) {
+        pid_t const child = fork();
+        if (child == -1) {
+            ADD_FAILURE() << std::strerror(errno);
+            return -1;
+        }
+        if (child == 0) _exit(static_cast<int>(attempt(allocations)));
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) {
+            ADD_FAILURE() << std::strerror(errno);
+            return -1;
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) return allocations;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != static_cast<int>(Outcome::Refused)) {
+            ADD_FAILURE() << describe(status) << " with " << allocations;
+            return -1;
+        }
+    }
 }
 
 Outcome firstNeedWith(long allocations, FirstNeed const& road) {
@@ -339,21 +364,124 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
     if (tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))) {
         GTEST_SKIP() << "an earlier test of this process has brought the classes";
     }
-    long allocations = 0;
-    for (;; ++allocations) {
-        pid_t const child = fork();
-        ASSERT_NE(child, -1) << std::strerror(errno);
-        if (child == 0) _exit(static_cast<int>(firstNeedWith(allocations, GetParam())));
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) break;
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Refused))
-            << describe(status) << " with " << allocations;
-    }
+    long const allocations = firstCountThatSucceedsInProcessesOfTheirOwn(
+        [](long allocations) { return firstNeedWith(allocations, GetParam()); });
     EXPECT_GT(allocations, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
+
+// A model whose making runs out of memory leaves nothing: no memory, and no id in the directory of models that a proxy
+// could name, to find a freed model or one made later in its place.
+struct Making {
+    char const* name;
+    void (*make)();
+};
+
+void PrintTo(Making const& making, std::ostream* out) { *out << making.name; }
+
+constexpr Making makings[] = {
+    {"create", [] { (void)Model::create(); }},
+    {"a script's construct", [] { (void)script::construct("kz.zero.Model"); }},
+};
+
+std::uint64_t serialOf(Model const& model) { return std::stoull(fl::i18n::ustring_to_utf8(model->getId())); }
+
+class OutOfMemoryInTheMakingOfAModel : public testing::TestWithParam<Making> {};
+
+TEST_P(OutOfMemoryInTheMakingOfAModel, KeepsNoMemoryAndLeavesNoIdThatResolves) {
+    GetParam().make();  // what is made once per process
+    Model const before = Model::create();
+    long const liveBefore = liveAllocations;
+    long allocations = 0;
+    for (; !getsBy(allocations, GetParam().make); ++allocations)
+        ASSERT_EQ(liveAllocations, liveBefore) << "with " << allocations;
+    EXPECT_GT(allocations, 2);
+
+    // The memory of the models that failed now serves others: one of them holds the element that the proxies name. Each
+    // id handed out in between, if any was, names a model that has gone.
+    Model const after = Model::create();
+    Button const target = Button::create(after);
+    for (std::uint64_t serial = serialOf(before) + 1; serial < serialOf(after); ++serial) {
+        kz::zero::ProxyId id = target->getPersistentProxyId(false);
+        id.model = fl::i18n::utf8_to_ustring(std::to_string(serial));
+        EXPECT_FALSE(before->resolveProxy(before->createProxy(Button::metaClass(), id))) << "model " << serial;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Makings, OutOfMemoryInTheMakingOfAModel, testing::ValuesIn(makings));
+
+// An event raised while memory runs short is refused before any listener hears of it, or reaches every listener that is
+// connected: listeners disconnected before the raise, or by a listener during it, need no memory to pass over. Each
+// count of allocations runs in a process of its own, as a failure where nothing may throw would end the process.
+struct Raise {
+    char const* name;
+    bool inTransaction;
+    int listeners;
+    int disconnectedBefore;  ///< the first so many
+    bool firstDisconnectsTheRest = false;
+};
+
+void PrintTo(Raise const& raise, std::ostream* out) { *out << raise.name; }
+
+constexpr Raise raises[] = {
+    {"three of four disconnected", false, 4, 3},
+    {"three of four disconnected, in a transaction", true, 4, 3},
+    {"forty of forty-one disconnected", false, 41, 40},
+    {"forty of forty-one disconnected, in a transaction", true, 41, 40},
+    {"the first disconnects the other three", false, 4, 0, true},
+    {"the first disconnects the other three, in a transaction", true, 4, 0, true},
+};
+
+Outcome raiseWith(long allocations, Raise const& raise) {
+    Model const model = Model::create();
+    Button const button = Button::create(model);
+    std::vector const arguments{Value::of(ResultHolder::create(model))};
+    std::vector<int> heard(static_cast<std::size_t>(raise.listeners));
+    std::vector<boost::signals2::connection> connections;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        connections.push_back(button->fire.connect(meta::makeHandler([&, i](ModelElement const&, auto const&) {
+            ++heard[i];
+            if (i == 0 && raise.firstDisconnectsTheRest)
+                for (auto& connection : connections) connection.disconnect();
+        })));
+    }
+    std::vector<int> everyone(heard.size());  ///< what a delivery tells each
+    for (int i = 0; i < raise.listeners; ++i) {
+        bool const disconnected = i < raise.disconnectedBefore;
+        if (disconnected) connections[static_cast<std::size_t>(i)].disconnect();
+        everyone[static_cast<std::size_t>(i)] = raise.firstDisconnectsTheRest ? i == 0 : !disconnected;
+    }
+
+    auto const fire = [&] {
+        if (!raise.inTransaction) {
+            button->invoke(button->fire.getOperation(), arguments);
+            return;
+        }
+        auto transaction = model->beginTransaction();
+        button->invoke(button->fire.getOperation(), arguments);
+        transaction.commit();
+    };
+    try {
+        if (getsBy(allocations, fire)) return heard == everyone ? Outcome::Succeeded : Outcome::HalfDone;
+    } catch (...) {
+        return Outcome::OtherError;
+    }
+    if (heard != std::vector<int>(heard.size())) return Outcome::HalfDone;
+    fire();
+    return heard == everyone ? Outcome::Refused : Outcome::NextNeedFailed;
+}
+
+class OutOfMemoryInARaise : public testing::TestWithParam<Raise> {};
+
+TEST_P(OutOfMemoryInARaise, IsRefusedBeforeAnyListenerHearsOrReachesEveryConnectedOne) {
+    long const allocations = firstCountThatSucceedsInProcessesOfTheirOwn(
+        [](long allocations) { return raiseWith(allocations, GetParam()); });
+    // In a transaction, the queue needs memory of its own, and the raise is refused while there is none.
+    EXPECT_GT(allocations, GetParam().inTransaction ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Raises, OutOfMemoryInARaise, testing::ValuesIn(raises));
 
 // Where the classes are there already, calls of a script that change the model: each count is refused with the model
 // as it was, or succeeds whole.

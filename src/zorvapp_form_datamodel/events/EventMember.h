@@ -7,8 +7,8 @@
 
 namespace kz::zero::meta {
 
-/// The listeners of one event of one element. Every listener takes its arguments as values, so one signal type serves
-/// all events. The signal is made when the first listener connects: most events never get one.
+/// The listeners of one event of one element. Every listener takes its arguments as values, so one kind of list serves
+/// all events. Their list is made when the first listener connects: most events never get one.
 class EventMember : public AbstractEvent {
 public:
     ~EventMember() override;
@@ -18,16 +18,17 @@ public:
 protected:
     EventMember(Operation const& operation, ModelElement::Impl* owner) noexcept;
 
-    bool mayHaveListeners() const noexcept { return m_signal != nullptr; }
-    /// Calls the listeners in the order in which they connected. One that throws ends this delivery.
+    bool mayHaveListeners() const noexcept { return m_listeners != nullptr; }
+    /// Calls the listeners in the order in which they connected. One that throws ends this delivery. It allocates
+    /// nothing, so a delivery that memory runs short for has either failed before it began or reaches every listener.
     void deliver(ModelElement const& owner, std::vector<Value> const& arguments) const;
 
 private:
-    struct Signal;
+    struct Listeners;
 
     void disconnectAll() noexcept final;
 
-    std::unique_ptr<Signal> m_signal;
+    std::unique_ptr<Listeners> m_listeners;
 };
 
 }  // namespace kz::zero::meta

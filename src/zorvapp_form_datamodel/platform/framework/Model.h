@@ -63,7 +63,6 @@ private:
     Journal* journal() const noexcept { return m_journal.get(); }
     [[noreturn]] static void reportFrozen();
 
-    std::uint64_t const m_serial;
     ElementIndex m_elements;
     std::unique_ptr<Journal> m_journal;
     std::unique_ptr<Journal> m_spareJournal;
@@ -72,6 +71,9 @@ private:
     /// Counts rather than flags, so that freezers and thawers may end in any order.
     int m_freezers = 0;
     int m_thawers = 0;
+    /// The model's entry in the directory of models. It comes last, when nothing else can fail: the destructor of a
+    /// model whose making failed does not run, and would not take the entry out.
+    std::uint64_t const m_serial;
 };
 
 /// While one lives, the getters of keyed maps leave the model's proxies unresolved.
