@@ -1,6 +1,7 @@
 #include "zorvapp_form_datamodel/collections/UnorderedCore.h"
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 
 namespace kz::zero {
 
@@ -269,6 +270,15 @@ bool UnorderedCore<Members>::basicContainsProxyTo(ModelElement const& element) {
         if (peekResolveProxy(entry->second) == element && canStandIn(element) && resolveEntry(entry, element))
             return true;
     return false;
+}
+
+template <class Members>
+UnorderedCore<Members>::Position::Position() noexcept : Position(noTable(), {}, noTable().generation() + 1) {}
+
+template <class Members>
+RecordedTable<Members> const& UnorderedCore<Members>::Position::noTable() noexcept {
+    static NeverDestroyed<RecordedTable<Members> const> const none;
+    return *none;
 }
 
 template class UnorderedCore<ElementSetMembers>;

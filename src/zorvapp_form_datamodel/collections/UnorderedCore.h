@@ -7,7 +7,6 @@
 #include <boost/iterator/iterator_facade.hpp>
 
 #include "zorvapp_form_datamodel/collections/ElementCollection.h"
-#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedTable.h"
 
 namespace kz::zero {
@@ -131,7 +130,7 @@ class UnorderedCore<Members>::Position
     : public boost::iterator_facade<Position, typename Members::value_type const, std::forward_iterator_tag> {
 public:
     /// Stands on no table of a collection, at a generation that its table never reaches.
-    Position() noexcept : Position(noTable(), {}, noTable().generation() + 1) {}
+    Position() noexcept;
 
 private:
     friend UnorderedCore;
@@ -141,11 +140,9 @@ private:
     Position(RecordedTable<Members> const& table, Node node, std::size_t generation) noexcept
         : m_table(&table), m_node(node), m_generation(generation) {}
 
-    /// An empty table that no edit reaches, and that outlives every static that may hold a position.
-    static RecordedTable<Members> const& noTable() noexcept {
-        static NeverDestroyed<RecordedTable<Members> const> const none;
-        return *none;
-    }
+    /// An empty table that no edit reaches, and that outlives every static that may hold a position. The library holds
+    /// it, so that a program's positions and the library's stand on the same one, whichever compiler built either.
+    static RecordedTable<Members> const& noTable() noexcept;
 
     /// The node, where this is still a good position in `table`.
     Node nodeIn(RecordedTable<Members> const& table) const {

@@ -51,7 +51,11 @@ constexpr auto supportOf(EventList<E...>) {
 constexpr auto classes = supportOf(AllClasses());
 constexpr auto events = supportOf(AllEvents());
 
+constinit std::array<std::uint64_t, slotCount> identities{};
+
 }  // namespace
+
+void const* classIdentity(Slot slot) noexcept { return &identities[static_cast<std::size_t>(slot)]; }
 
 std::span<TypeSupport const> classSupport() { return classes; }
 

@@ -39,6 +39,8 @@ meta::NamedElement MetaPackageZorvapp_form_datamodel::operator[](Slot slot) cons
     return std::visit([](meta::NamedElement object) { return object; }, m_slots.at(static_cast<std::size_t>(slot)));
 }
 
+constinit std::atomic<MetaPackageZorvapp_form_datamodel const*> MetaPackageZorvapp_form_datamodel::s_built = nullptr;
+
 MetaPackageZorvapp_form_datamodel const& MetaPackageZorvapp_form_datamodel::build() {
     static kz::zero::NeverDestroyed<MetaPackageZorvapp_form_datamodel> const package;
     s_built.store(&*package, std::memory_order_release);

@@ -61,8 +61,9 @@ private:
     void describe(meta::TypedElement const& element, tables::Usage const& usage) const;
 
     std::array<AnyKind, slotCount> m_slots;
-    /// Set once the package is whole, so that the common call costs one load.
-    static inline std::atomic<MetaPackageZorvapp_form_datamodel const*> s_built = nullptr;
+    /// Set once the package is whole, so that the common call costs one load. Defined in the library, not inline, so
+    /// that a program reads the very flag that the library sets, whichever compiler built either.
+    static std::atomic<MetaPackageZorvapp_form_datamodel const*> s_built;
 };
 
 /// Short for the meta-object in a slot of the package object.

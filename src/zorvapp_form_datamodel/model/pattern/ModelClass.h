@@ -8,6 +8,10 @@
 
 namespace zorvgui::internal::form::model {
 
+/// Eight zeroed bytes whose address identifies the class in `slot`. The library holds them, one for each slot, so that
+/// a program and the library, whichever compiler built either, see one address for a class.
+void const* classIdentity(Slot slot) noexcept;
+
 /// The base of handle `X`, whose class stands in slot `S` and whose superclass has the handle `Super`.
 template <class X, class Super, Slot S>
 class ModelClass : public kz::zero::Handle<X, Super> {
@@ -26,10 +30,7 @@ public:
     }
 
     /// An address that identifies the class. The UUID of the class is `metaClass()->getUuid()`.
-    static void const* Uuid() noexcept {
-        static std::uint64_t identity = 0;
-        return &identity;
-    }
+    static void const* Uuid() noexcept { return classIdentity(S); }
 
     /// A new element with the class's defaults, in one transaction. The nil UUID asks for a fresh one.
     static X create(kz::zero::Model const& model, boost::uuids::uuid const& uuid = {}) {

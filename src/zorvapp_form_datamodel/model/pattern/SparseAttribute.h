@@ -18,34 +18,33 @@ public:
     using Key = typename X::Impl const*;
     using Table = std::unordered_map<Key, Type>;
 
-    /// Both outlive every element, however late that is released.
-    static Table& table() noexcept {
-        static kz::zero::NeverDestroyed<Table> const values;
-        return *values;
-    }
-    static Type const& unset() noexcept {
-        static kz::zero::NeverDestroyed<Type> const nothing;
-        return *nothing;
-    }
+    /// The table, and what a getter gives for an element that has no entry. Both outlive every element, however late
+    /// that is released.
+    struct Shared {
+        Table table;
+        Type const unset;
+    };
+
+    /// Only declared here: the library defines it once for each sparse property, in the source file of `X`, so that a
+    /// program reaches the very objects that the library does, whichever compiler built either. Each function below
+    /// calls it at most once.
+    static Shared& shared() noexcept;
+
+    static Table& table() noexcept { return shared().table; }
+    static Type const& unset() noexcept { return shared().unset; }
 
     /// The reference is good until the value changes.
-    static Type const& get(Element const& owner) noexcept {
-        auto const entry = table().find(keyOf(owner));
-        return entry == table().end() ? unset() : entry->second;
-    }
+    static Type const& get(Element const& owner) noexcept { return find(shared(), owner); }
 
     static bool has(Element const& owner) noexcept { return table().contains(keyOf(owner)); }
 
     static void set(Element& owner, Type const& value, kz::zero::PropertySaver const& saver) {
-        changeValue(owner, saver, get(owner), value, [&](Type&& next) { store(owner, std::move(next)); });
+        Shared& values = shared();
+        changeValue(owner, saver, find(values, owner), value,
+                    [&](Type&& next) { store(values.table, owner, std::move(next)); });
     }
 
-    static void store(Element const& owner, Type&& value) {
-        if (value)
-            table().insert_or_assign(keyOf(owner), std::move(value));
-        else
-            forget(owner);
-    }
+    static void store(Element const& owner, Type&& value) { store(table(), owner, std::move(value)); }
 
     static void forget(Element const& owner) noexcept { table().erase(keyOf(owner)); }
 
@@ -59,20 +58,34 @@ public:
 private:
     static Key keyOf(Element const& owner) noexcept { return static_cast<Key>(&owner); }
 
+    static Type const& find(Shared const& values, Element const& owner) noexcept {
+        auto const entry = values.table.find(keyOf(owner));
+        return entry == values.table.end() ? values.unset : entry->second;
+    }
+
+    static void store(Table& table, Element const& owner, Type&& value) {
+        if (value)
+            table.insert_or_assign(keyOf(owner), std::move(value));
+        else
+            table.erase(keyOf(owner));
+    }
+
     /// Keeps the old value in a table of its own, so that an undo can move the entry back instead of allocating one.
     class Saved final : public kz::zero::SavedState {
     public:
         explicit Saved(Element const& owner) : m_owner(owner) {
-            if (has(owner)) m_entry.emplace(keyOf(owner), get(owner));
+            Table const& values = table();
+            if (auto const entry = values.find(keyOf(owner)); entry != values.end()) m_entry.emplace(*entry);
         }
 
         void restore() noexcept override {
-            forget(m_owner);
+            Table& values = table();
+            values.erase(keyOf(m_owner));
             // Midway through an undo the table can be fuller than it ever was, and must not grow for that.
-            float const usualLoad = table().max_load_factor();
-            table().max_load_factor(usualLoad + static_cast<float>(table().size()));
-            table().merge(m_entry);
-            table().max_load_factor(usualLoad);
+            float const usualLoad = values.max_load_factor();
+            values.max_load_factor(usualLoad + static_cast<float>(values.size()));
+            values.merge(m_entry);
+            values.max_load_factor(usualLoad);
         }
 
         bool isUnchanged() const noexcept override { return old() == get(m_owner); }
