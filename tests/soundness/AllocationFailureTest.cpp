@@ -1,15 +1,9 @@
 // Lets memory run out at each allocation of an edit in turn. It stays exhausted until the edit has ended, so an undo
 // that allocated would end the process.
 
-#include <cstdlib>
-#include <cstring>
-#include <new>
-#include <optional>
-#include <unistd.h>
-
-#include <sys/wait.h>
-
 #include "ModelImage.h"
+#include "support/AllocationFailure.h"
+#include "support/FreshProcesses.h"
 #include "support/ModelFixture.h"
 #include "support/Sanitized.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
@@ -22,47 +16,6 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 #include "zorvapp_form_datamodel/scripting/EntryPoints.h"
-
-namespace {
-
-std::optional<long> allocationsLeft;
-long liveAllocations = 0;
-
-/// Lets memory run out after that many allocations, until it goes out of scope, by an exception too.
-struct Exhausted {
-    explicit Exhausted(long allocations) { allocationsLeft = allocations; }
-    Exhausted(Exhausted const&) = delete;
-    ~Exhausted() { allocationsLeft.reset(); }
-};
-
-/// Whether `run` gets by with that many allocations. Running out is the one failure that it answers.
-template <class Run>
-bool getsBy(long allocations, Run const& run) {
-    try {
-        Exhausted const exhausted(allocations);
-        run();
-        return true;
-    } catch (std::bad_alloc const&) {
-        return false;
-    }
-}
-
-}  // namespace
-
-// Not inlined, or the compiler takes the `free` below for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* const memory = allocationsLeft && --*allocationsLeft < 0 ? nullptr : std::malloc(size + !size);
-    if (!memory) throw std::bad_alloc();
-    ++liveAllocations;
-    return memory;
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    liveAllocations -= memory != nullptr;
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace test {
 namespace {
@@ -295,17 +248,6 @@ constexpr FirstNeed firstNeeds[] = {
      [] { script::construct("zorvgui.internal.form.model.Panel", script::construct("kz.zero.Model"), nestedPanel()); }},
 };
 
-/// What a process that lets memory run out in the first need tells the test, by its exit status.
-enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed };
-
-std::string_view describe(int status) {
-    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
-    constexpr std::string_view outcomes[] = {"refused", "succeeded", "raised something else",
-                                             "left part of the package", "next need failed"};
-    auto const code = static_cast<std::size_t>(WEXITSTATUS(status));
-    return code < std::size(outcomes) ? outcomes[code] : "exited oddly";
-}
-
 Outcome firstNeedWith(long allocations, FirstNeed const& road) {
     auto const& packages = tesk::NameTable<tesk::COSPackage>::instance();
     auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
@@ -339,18 +281,7 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
     if (tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))) {
         GTEST_SKIP() << "an earlier test of this process has brought the classes";
     }
-    long allocations = 0;
-    for (;; ++allocations) {
-        pid_t const child = fork();
-        ASSERT_NE(child, -1) << std::strerror(errno);
-        if (child == 0) _exit(static_cast<int>(firstNeedWith(allocations, GetParam())));
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) break;
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Refused))
-            << describe(status) << " with " << allocations;
-    }
-    EXPECT_GT(allocations, 100);
+    EXPECT_GT(countsInFreshProcesses([&](long allocations) { return firstNeedWith(allocations, GetParam()); }), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
