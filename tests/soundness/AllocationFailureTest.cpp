@@ -3,6 +3,7 @@
 
 #include "ModelImage.h"
 #include "support/AllocationFailure.h"
+#include "support/FormPackage.h"
 #include "support/FreshProcesses.h"
 #include "support/ModelFixture.h"
 #include "support/Sanitized.h"
@@ -20,7 +21,6 @@
 namespace test {
 namespace {
 
-std::string const formPackage = "zorvgui.internal.form.model";
 std::u16string const longText = u"long enough to need an allocation";
 
 struct Scene {
@@ -105,17 +105,6 @@ TEST_P(OutOfMemory, LeavesTheModelUnchangedOrFullyChangedAndLeaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, OutOfMemory, testing::ValuesIn(edits));
-
-/// The package as a need brings it: every class, found under its name, with its superclass.
-bool wholePackage() {
-    auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage));
-    if (!registered || registered->classes().size() != 44) return false;
-    for (auto const* type : registered->classes()) {
-        if (tesk::NameTable<tesk::COSClass>::instance().find(type->getInternedName()) != type) return false;
-        (void)type->definition();  // raises NoSuchClass for a missing superclass
-    }
-    return true;
-}
 
 // The scripting classes come when a program first names one. Memory that runs out meanwhile must leave no class
 // behind, and the next need must bring them all.

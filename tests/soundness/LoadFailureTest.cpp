@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include "support/AllocationFailure.h"
+#include "support/FormPackage.h"
 #include "support/FreshProcesses.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
 #include "zorvapp_form_datamodel/platform/host/lq/Registrar.h"
@@ -18,8 +19,6 @@ namespace test {
 namespace {
 
 using Registrar = kz::zero::lq::EmptyParentPackage::Registrar;
-
-std::string const formPackage = "zorvgui.internal.form.model";
 
 std::string dotted(std::string_view name) { return formPackage + '.' + std::string(name); }
 
@@ -35,17 +34,6 @@ std::size_t marshalers() {
         found += Registrar::findTypeMarshaler(kz::zero::internal::registeredType(dotted(type))) != nullptr;
     }
     return found;
-}
-
-/// The package as a need brings it: every class, found under its name, with its superclass.
-bool wholePackage() {
-    auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage));
-    if (!registered || registered->classes().size() != 44) return false;
-    for (auto const* type : registered->classes()) {
-        if (tesk::NameTable<tesk::COSClass>::instance().find(type->getInternedName()) != type) return false;
-        (void)type->definition();  // raises NoSuchClass for a missing superclass
-    }
-    return true;
 }
 
 bool convertsTexts() {
@@ -119,7 +107,8 @@ class OutOfMemoryInALoad : public testing::TestWithParam<Road> {};
 
 TEST_P(OutOfMemoryInALoad, RaisesLeavesNothingHalfRegisteredAndTheNextLoadOrNeedBringsTheWholePackage) {
     ASSERT_EQ(dlopen(FORM_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "this process has loaded the library";
-    EXPECT_GT(countsInFreshProcesses([&](long allocations) { return loadWith(allocations, GetParam()); }), 1000);
+    // Each process loads the library anew, which takes long under a sanitizer: four at a time.
+    EXPECT_GT(countsInFreshProcesses([&](long allocations) { return loadWith(allocations, GetParam()); }, 4), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInALoad, testing::ValuesIn(roads));

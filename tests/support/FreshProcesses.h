@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -24,27 +26,40 @@ inline std::string_view describe(int status) {
 }
 
 /// Tries `attempt` with 0, 1, 2 and more allocations, each in a process of its own forked from this one, until one
-/// succeeds; every attempt before it must be refused, as the attempt's `Outcome` tells. How many allocations the one
-/// that succeeded had, or -1 after a failure.
+/// succeeds; every attempt before it must be refused, as the attempt's `Outcome` tells. `atOnce` processes run side by
+/// side, and are judged in the order of their counts. How many allocations the one that succeeded had, or -1 after a
+/// failure.
 template <class Attempt>
-long countsInFreshProcesses(Attempt const& attempt) {
-    for (long allocations = 0;; ++allocations) {
-        pid_t const child = fork();
-        if (child == -1) {
+long countsInFreshProcesses(Attempt const& attempt, long atOnce = 1) {
+    for (long first = 0;; first += atOnce) {
+        std::vector<pid_t> children;
+        for (long allocations = first; allocations < first + atOnce; ++allocations) {
+            pid_t const child = fork();
+            if (child == -1) break;
+            if (child == 0) _exit(static_cast<int>(attempt(allocations)));
+            children.push_back(child);
+        }
+        std::optional<long> found;
+        if (children.size() < static_cast<std::size_t>(atOnce)) {
             ADD_FAILURE() << std::strerror(errno);
-            return -1;
+            found = -1;
         }
-        if (child == 0) _exit(static_cast<int>(attempt(allocations)));
-        int status = 0;
-        if (waitpid(child, &status, 0) != child) {
-            ADD_FAILURE() << std::strerror(errno);
-            return -1;
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            int status = 0;
+            bool const waited = waitpid(children[index], &status, 0) == children[index];
+            if (found) continue;  // judged already; only reaped here
+            long const allocations = first + static_cast<long>(index);
+            if (!waited) {
+                ADD_FAILURE() << std::strerror(errno);
+                found = -1;
+            } else if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) {
+                found = allocations;
+            } else if (!WIFEXITED(status) || WEXITSTATUS(status) != static_cast<int>(Outcome::Refused)) {
+                ADD_FAILURE() << describe(status) << " with " << allocations;
+                found = -1;
+            }
         }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) return allocations;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != static_cast<int>(Outcome::Refused)) {
-            ADD_FAILURE() << describe(status) << " with " << allocations;
-            return -1;
-        }
+        if (found) return *found;
     }
 }
 
