@@ -32,7 +32,7 @@ public:
     ~MarshalerRegistration() { withdraw(); }
 
     void registerAll() {
-        if (m_registered.back()) return;
+        if (!m_registered.back().isEmpty()) return;
         MetaPackageZorvapp_form_datamodel::getInstance();  // registers the types
         try {
             std::size_t next = 0;
