@@ -1,15 +1,10 @@
 // Lets memory run out at each allocation of an edit in turn. It stays exhausted until the edit has ended, so an undo
 // that allocated would end the process.
 
-#include <cstdlib>
-#include <cstring>
-#include <new>
-#include <optional>
-#include <unistd.h>
-
-#include <sys/wait.h>
-
 #include "ModelImage.h"
+#include "support/AllocationFailure.h"
+#include "support/FormPackage.h"
+#include "support/FreshProcesses.h"
 #include "support/ModelFixture.h"
 #include "support/Sanitized.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
@@ -23,51 +18,9 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 #include "zorvapp_form_datamodel/scripting/EntryPoints.h"
 
-namespace {
-
-std::optional<long> allocationsLeft;
-long liveAllocations = 0;
-
-/// Lets memory run out after that many allocations, until it goes out of scope, by an exception too.
-struct Exhausted {
-    explicit Exhausted(long allocations) { allocationsLeft = allocations; }
-    Exhausted(Exhausted const&) = delete;
-    ~Exhausted() { allocationsLeft.reset(); }
-};
-
-/// Whether `run` gets by with that many allocations. Running out is the one failure that it answers.
-template <class Run>
-bool getsBy(long allocations, Run const& run) {
-    try {
-        Exhausted const exhausted(allocations);
-        run();
-        return true;
-    } catch (std::bad_alloc const&) {
-        return false;
-    }
-}
-
-}  // namespace
-
-// Not inlined, or the compiler takes the `free` below for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    void* const memory = allocationsLeft && --*allocationsLeft < 0 ? nullptr : std::malloc(size + !size);
-    if (!memory) throw std::bad_alloc();
-    ++liveAllocations;
-    return memory;
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    liveAllocations -= memory != nullptr;
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
-
 namespace test {
 namespace {
 
-std::string const formPackage = "zorvgui.internal.form.model";
 std::u16string const longText = u"long enough to need an allocation";
 
 struct Scene {
@@ -152,17 +105,6 @@ TEST_P(OutOfMemory, LeavesTheModelUnchangedOrFullyChangedAndLeaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, OutOfMemory, testing::ValuesIn(edits));
-
-/// The package as a need brings it: every class, found under its name, with its superclass.
-bool wholePackage() {
-    auto const* const registered = tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage));
-    if (!registered || registered->classes().size() != 44) return false;
-    for (auto const* type : registered->classes()) {
-        if (tesk::NameTable<tesk::COSClass>::instance().find(type->getInternedName()) != type) return false;
-        (void)type->definition();  // raises NoSuchClass for a missing superclass
-    }
-    return true;
-}
 
 // The scripting classes come when a program first names one. Memory that runs out meanwhile must leave no class
 // behind, and the next need must bring them all.
@@ -295,42 +237,6 @@ constexpr FirstNeed firstNeeds[] = {
      [] { script::construct("zorvgui.internal.form.model.Panel", script::construct("kz.zero.Model"), nestedPanel()); }},
 };
 
-/// What a process that lets memory run out tells the test, by its exit status.
-enum class Outcome { Refused, Succeeded, OtherError, LeftPart, NextNeedFailed, HalfDone };
-
-std::string_view describe(int status) {
-    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
-    constexpr std::string_view outcomes[] = {
-        "refused",          "succeeded",     "raised something else", "left part of the package",
-        "next need failed", "did part of it"};
-    auto const code = static_cast<std::size_t>(WEXITSTATUS(status));
-    return code < std::size(outcomes) ? outcomes[code] : "exited oddly";
-}
-
-/// Runs `attempt(allocations)` in a process of its own for each count of allocations in turn, from none, until one
-/// succeeds; each before it must be refused. Gives that count, or -1 after a failure.
-template <class Attempt>
-long firstCountThatSucceedsInProcessesOfTheirOwn(Attempt const& attempt) {
-    for (long allocations = 0;; ++allocations) {
-        pid_t const child = fork();
-        if (child == -1) {
-            ADD_FAILURE() << std::strerror(errno);
-            return -1;
-        }
-        if (child == 0) _exit(static_cast<int>(attempt(allocations)));
-        int status = 0;
-        if (waitpid(child, &status, 0) != child) {
-            ADD_FAILURE() << std::strerror(errno);
-            return -1;
-        }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == static_cast<int>(Outcome::Succeeded)) return allocations;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != static_cast<int>(Outcome::Refused)) {
-            ADD_FAILURE() << describe(status) << " with " << allocations;
-            return -1;
-        }
-    }
-}
-
 Outcome firstNeedWith(long allocations, FirstNeed const& road) {
     auto const& packages = tesk::NameTable<tesk::COSPackage>::instance();
     auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
@@ -364,9 +270,7 @@ TEST_P(OutOfMemoryInTheFirstNeedOfAProcess, LeavesNothingRegisteredAndTheNextNee
     if (tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))) {
         GTEST_SKIP() << "an earlier test of this process has brought the classes";
     }
-    long const allocations = firstCountThatSucceedsInProcessesOfTheirOwn(
-        [](long allocations) { return firstNeedWith(allocations, GetParam()); });
-    EXPECT_GT(allocations, 100);
+    EXPECT_GT(countsInFreshProcesses([&](long allocations) { return firstNeedWith(allocations, GetParam()); }), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OutOfMemoryInTheFirstNeedOfAProcess, testing::ValuesIn(firstNeeds));
@@ -475,8 +379,8 @@ Outcome raiseWith(long allocations, Raise const& raise) {
 class OutOfMemoryInARaise : public testing::TestWithParam<Raise> {};
 
 TEST_P(OutOfMemoryInARaise, IsRefusedBeforeAnyListenerHearsOrReachesEveryConnectedOne) {
-    long const allocations = firstCountThatSucceedsInProcessesOfTheirOwn(
-        [](long allocations) { return raiseWith(allocations, GetParam()); });
+    long const allocations =
+        countsInFreshProcesses([](long allocations) { return raiseWith(allocations, GetParam()); });
     // In a transaction, the queue needs memory of its own, and the raise is refused while there is none.
     EXPECT_GT(allocations, GetParam().inTransaction ? 0 : -1);
 }

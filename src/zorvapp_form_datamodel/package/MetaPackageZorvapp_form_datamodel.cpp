@@ -60,8 +60,10 @@ void MetaPackageZorvapp_form_datamodel::initialize() {
     instantiate_zorvgui_internal_form_model();
     weave_zorvgui_internal_form_model();
     registerSupport(registry, meta::PropertySerializerRegistry::getInstance());
-    transaction.commit();
+    // Before the commit, which leaves nothing if it fails: registered after it, a failure would leave the types found
+    // by name without their package. Until then, the editor keeps other threads out.
     registerRootPackage(get<meta::Package>(Slot::RootPackage));
+    transaction.commit();
 }
 
 void MetaPackageZorvapp_form_datamodel::instantiatePackages() {

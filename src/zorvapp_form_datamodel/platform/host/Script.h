@@ -78,7 +78,8 @@ tesk::COSClass const& classNamed(std::string_view dottedName);
 }  // namespace detail
 
 /// Loads the library `libvx<module>.so`, given by path or by file name, and calls its `TXInitialize_<module>`.
-/// It stays loaded until the process ends.
+/// It stays loaded until the process ends. A load that runs out of memory raises `std::bad_alloc`, and a later one
+/// registers what it could not.
 void load(std::string const& library);
 
 template <std::convertible_to<Value>... Arguments>

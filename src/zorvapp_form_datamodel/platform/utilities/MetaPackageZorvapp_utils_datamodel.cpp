@@ -33,6 +33,6 @@ MetaPackageZorvapp_utils_datamodel::MetaPackageZorvapp_utils_datamodel() {
         type->setOwningPackage(innermost);
         registry.registerType(type, nullptr, nullptr);
     }
+    registerRootPackage(root);  // before the commit, as a failure leaves nothing then
     transaction.commit();
-    registerRootPackage(root);
 }

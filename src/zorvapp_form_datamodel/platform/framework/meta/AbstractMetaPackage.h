@@ -28,7 +28,8 @@ public:
         operation->setInvoker(std::move(invoker));
     }
 
-    /// Publishes a root package whose transaction has been committed.
+    /// Publishes a root package. Called before its transaction commits, since the commit takes back everything if it
+    /// fails, and an uncommitted package is not found; the editor keeps other threads out meanwhile.
     static void registerRootPackage(Package const& root) { MetaRegistry::getInstance().registerRootPackage(root); }
     static void unregisterRootPackage(std::u16string const& uri) {
         MetaRegistry::getInstance().unregisterRootPackage(uri);

@@ -4,6 +4,7 @@
 
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/lq/PolicyBasedValueMarshaler.h"
+#include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 #include "zorvapp_form_datamodel/platform/utilities/DocRef.h"
 #include "zorvapp_form_datamodel/platform/utilities/FileType.h"
 #include "zorvapp_form_datamodel/platform/utilities/MetaPackageZorvapp_utils_datamodel.h"
@@ -24,9 +25,13 @@ Marshalers marshalersOf() {
     return marshalers;
 }
 
+/// The table once it is made: what there is to withdraw.
+constinit Marshalers* made = nullptr;
+
 Marshalers& marshalers() {
     static NeverDestroyed<Marshalers> table(
         marshalersOf<bool, int, unsigned, double, std::u16string, util::DocRef, util::FileType, util::Range>());
+    made = &*table;
     return *table;
 }
 
@@ -38,12 +43,21 @@ void EmptyParentPackage::Registrar::registerTypeMarshaler(meta::Type const& type
     marshalers()[type] = std::move(marshaler);
 }
 
-void EmptyParentPackage::Registrar::unregisterTypeMarshaler(meta::Type const& type) { marshalers().erase(type); }
+void EmptyParentPackage::Registrar::unregisterTypeMarshaler(meta::Type const& type) noexcept {
+    if (made) made->erase(type);
+}
 
 ValueMarshaler const& EmptyParentPackage::Registrar::getTypeMarshaler(meta::Type const& type) {
+    if (auto const* const found = findTypeMarshaler(type)) return *found;
+    if (type && tesk::COSPackage::registerForClass(tesk::makeInternedName(type->getDottedName()))) {
+        if (auto const* const found = findTypeMarshaler(type)) return *found;
+    }
+    tesk::refuseCast(type ? type->getDottedName() : "");
+}
+
+ValueMarshaler const* EmptyParentPackage::Registrar::findTypeMarshaler(meta::Type const& type) {
     auto const found = marshalers().find(type);
-    if (found == marshalers().end()) tesk::refuseCast(type ? type->getDottedName() : "");
-    return *found->second;
+    return found != marshalers().end() ? found->second.get() : nullptr;
 }
 
 }  // namespace kz::zero::lq

@@ -12,10 +12,16 @@ class EmptyParentPackage::Registrar {
 public:
     /// Takes the place of an earlier one.
     static void registerTypeMarshaler(meta::Type const& type, std::unique_ptr<ValueMarshaler> marshaler);
-    static void unregisterTypeMarshaler(meta::Type const& type);
+    /// Allocates nothing, so that a library may withdraw its marshalers while the process exits short of memory.
+    static void unregisterTypeMarshaler(meta::Type const& type) noexcept;
 
-    /// Valid until it is replaced or withdrawn. Raises CannotCastIncompatibleTypes for a type that has none.
+    /// Valid until it is replaced or withdrawn. Raises CannotCastIncompatibleTypes for a type that has none. A type
+    /// whose marshaler would come with the scripting class of its dotted name, which waits for its first need, brings
+    /// that class first: so does the library that could not register its marshalers while it loaded.
     static ValueMarshaler const& getTypeMarshaler(meta::Type const& type);
+
+    /// The same, or null, and brings nothing.
+    static ValueMarshaler const* findTypeMarshaler(meta::Type const& type);
 };
 
 }  // namespace kz::zero::lq

@@ -1,11 +1,9 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 
-#include <algorithm>
 #include <exception>
-#include <optional>
 #include <string_view>
+#include <utility>
 
-#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
@@ -18,46 +16,49 @@ bool liesIn(std::string_view name, std::string_view packageName) {
     return name.size() > packageName.size() && name.starts_with(packageName) && name[packageName.size()] == '.';
 }
 
-/// A registration that brings a package at its first need.
-struct WaitingPackage {
-    COSInterned name;
-    void (*registration)();
-    bool running = false;
-    std::size_t cameWith = 0;  ///< the mark of the run that brought it, while what it registered stands; or 0
+using FirstNeed = COSPackage::FirstNeed;
 
-    /// Whether the class of that dotted name would be in it, or in a package inside it.
-    bool mayHold(std::string_view className) const { return liesIn(className, name.view()); }
-};
+/// The registrations that wait to bring a package at its first need, the first to wait first. A package stays on the
+/// list once it has come: if a failure takes it back, the next need registers it again. Constant-initialized, so that
+/// a library's static initializer can wait before or after those of this library have run.
+constinit FirstNeed* firstWaiting = nullptr;
+constinit FirstNeed* lastWaiting = nullptr;
+constinit std::size_t waitingSoFar = 0;
 
-/// A package stays on the list once it has come: if a failure takes it back, the next need registers it again.
-auto& waitingPackages() {
-    static kz::zero::NeverDestroyed<std::vector<WaitingPackage>> waiting;
-    return *waiting;
+template <class Visit>
+void forEachWaiting(Visit visit) {
+    for (FirstNeed* need = firstWaiting; need; need = need->next) visit(*need);
+}
+
+/// Whether the class of that dotted name would be in its package, or in a package inside it.
+bool mayHold(FirstNeed const& need, std::string_view className) { return liesIn(className, need.name); }
+
+COSInterned internedName(FirstNeed& need) {
+    if (need.interned == COSInterned()) need.interned = makeInternedName(need.name);
+    return need.interned;
 }
 
 /// Through its registration, at an earlier need or by its entry point. A package of its name that its library
 /// registered by other means counts too, unless another registration waits with that name, which may be the one that
 /// made it, or the package was made only to hold another: a library of the family that brings it is still to come.
-bool hasCome(WaitingPackage const& package) {
-    if (package.cameWith) return true;
-    COSPackage const* const registered = COSPackage::getPackage(package.name);
+bool hasCome(FirstNeed& need) {
+    if (need.cameWith) return true;
+    COSPackage const* const registered = COSPackage::getPackage(internedName(need));
     if (!registered || registered->info().onlyHoldsOthers()) return false;
-    auto const& waiting = waitingPackages();
-    return std::count_if(waiting.begin(), waiting.end(),
-                         [&](WaitingPackage const& other) { return other.name == package.name; }) == 1;
+    std::size_t sameName = 0;
+    forEachWaiting([&](FirstNeed const& other) { sameName += other.name == need.name; });
+    return sameName == 1;
 }
 
-/// Of the registrations that wait to bring a package that would hold the class and have not come, the next after the
-/// one at `after`: outermost first, and of one name the first to wait. Its index, or none.
-std::optional<std::size_t> nextToBring(std::string_view className, std::optional<std::size_t> after) {
-    auto const& waiting = waitingPackages();
-    auto const order = [&](std::size_t index) { return std::pair(waiting[index].name.view().size(), index); };
-    std::optional<std::size_t> next;
-    for (std::size_t index = 0; index < waiting.size(); ++index) {
-        if ((after && order(index) <= order(*after)) || (next && order(index) >= order(*next))) continue;
-        WaitingPackage const& package = waiting[index];
-        if (!package.running && package.mayHold(className) && !hasCome(package)) next = index;
-    }
+/// Of the registrations that wait to bring a package that would hold the class and have not come, the next after
+/// `after`: outermost first, and of one name the first to wait. Null if there is none.
+FirstNeed* nextToBring(std::string_view className, FirstNeed const* after) {
+    auto const order = [](FirstNeed const& need) { return std::pair(need.name.size(), need.order); };
+    FirstNeed* next = nullptr;
+    forEachWaiting([&](FirstNeed& need) {
+        if ((after && order(need) <= order(*after)) || (next && order(need) >= order(*next))) return;
+        if (!need.running && mayHold(need, className) && !hasCome(need)) next = &need;
+    });
     return next;
 }
 
@@ -79,9 +80,9 @@ public:
         NameTable<COSClass>::instance().withdrawSince(m_classes);
         COSTypeRepository::withdrawSince(m_conversions);
         // Marks nest: every registration that came since this one was taken came inside it.
-        for (WaitingPackage& package : waitingPackages()) {
-            if (package.cameWith >= m_serial) package.cameWith = 0;
-        }
+        forEachWaiting([this](FirstNeed& need) {
+            if (need.cameWith >= m_serial) need.cameWith = 0;
+        });
     }
 
 private:
@@ -97,22 +98,22 @@ private:
 /// it has succeeded, they have come.
 void bring(void (*registration)()) {
     auto const forEachWaitingWith = [registration](auto change) {
-        for (WaitingPackage& package : waitingPackages()) {
-            if (package.registration == registration) change(package);
-        }
+        forEachWaiting([&](FirstNeed& need) {
+            if (need.registration == registration) change(need);
+        });
     };
     RegistryMark const before;
-    forEachWaitingWith([](WaitingPackage& package) { package.running = true; });
+    forEachWaitingWith([](FirstNeed& need) { need.running = true; });
     try {
         registration();
     } catch (...) {
         before.withdraw();
-        forEachWaitingWith([](WaitingPackage& package) { package.running = false; });
+        forEachWaitingWith([](FirstNeed& need) { need.running = false; });
         throw;
     }
-    forEachWaitingWith([&](WaitingPackage& package) {
-        package.running = false;
-        package.cameWith = before.serial();
+    forEachWaitingWith([&](FirstNeed& need) {
+        need.running = false;
+        need.cameWith = before.serial();
     });
 }
 
@@ -126,7 +127,17 @@ COSPackage& COSPackage::addPackage(std::unique_ptr<COSPackageInfo> info) {
 }
 
 void COSPackage::registerOnFirstNeed(COSInterned name, void (*registration)()) {
-    waitingPackages().push_back({name, registration});
+    // Never freed: it waits as long as the process lives, as a library's own does.
+    auto* const need = new FirstNeed(name.view(), registration);
+    need->interned = name;
+    registerOnFirstNeed(*need);
+}
+
+void COSPackage::registerOnFirstNeed(FirstNeed& need) noexcept {
+    if (need.order) return;  // waits already
+    need.order = ++waitingSoFar;
+    (lastWaiting ? lastWaiting->next : firstWaiting) = &need;
+    lastWaiting = &need;
 }
 
 void COSPackage::registerNow(void (*registration)()) { bring(registration); }
@@ -141,11 +152,11 @@ bool COSPackage::registerForClass(COSInterned className) {
     if (classes.find(className)) return false;
     bool brought = false;
     std::exception_ptr failure;
-    std::optional<std::size_t> tried;
-    while (auto const next = nextToBring(className.view(), tried)) {
+    FirstNeed const* tried = nullptr;
+    while (FirstNeed* const next = nextToBring(className.view(), tried)) {
         tried = next;
         try {
-            bring(waitingPackages()[*next].registration);
+            bring(next->registration);
         } catch (...) {
             if (!nextToBring(className.view(), tried)) throw;
             if (!failure) failure = std::current_exception();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClassInfo.h"
@@ -21,11 +23,16 @@ public:
     /// Registers a top-level package and initialises it.
     static COSPackage& addPackage(std::unique_ptr<COSPackageInfo> info);
 
+    class FirstNeed;
+
     /// Lets a library's package come when one of its classes is first wanted and it is not registered yet, so that a
     /// program that uses the classes without a scripting environment need not call the library's entry point first.
     /// `registration` is what the entry point runs, through `registerNow`. Several libraries may wait to bring classes
     /// into packages of one name: each comes.
     static void registerOnFirstNeed(COSInterned name, void (*registration)());
+    /// The same for a wait that the library keeps in its own static storage: this allocates nothing, so a static
+    /// initializer may do it while memory runs out. `need` must live as long as the process.
+    static void registerOnFirstNeed(FirstNeed& need) noexcept;
 
     /// Runs a library's registration at once, as its entry point does. If it fails, it is withdrawn whole, as at a
     /// first need, and its exception leaves from here; once it has succeeded, the packages that wait with it have come.
@@ -58,6 +65,26 @@ private:
 
     COSInterned m_name;
     std::unique_ptr<COSPackageInfo> m_info;
+};
+
+/// A registration that waits to bring a package at its first need. A library makes one; the rest is the host's.
+class COSPackage::FirstNeed {
+public:
+    /// `packageName` is the dotted name of the package, whose text lives as long as the process.
+    constexpr FirstNeed(std::string_view packageName, void (*registration)()) noexcept
+        : name(packageName), registration(registration) {}
+    FirstNeed(FirstNeed const&) = delete;
+    FirstNeed& operator=(FirstNeed const&) = delete;
+
+    std::string_view const name;
+    void (*const registration)();
+
+    // What the host keeps of it.
+    COSInterned interned;  ///< of `name`, from its first need on
+    bool running = false;
+    std::size_t cameWith = 0;  ///< the mark of the run that brought it, while what it registered stands; or 0
+    std::size_t order = 0;     ///< its place among those that wait: the first to wait has 1
+    FirstNeed* next = nullptr;
 };
 
 }  // namespace tesk
