@@ -8,6 +8,8 @@
 
 #include <zorvapp_form_datamodel/FormModel.h>
 #include <zorvapp_form_datamodel/platform/host/Script.h>
+#include <zorvapp_form_datamodel/platform/host/tesk/COSPackage.h>
+#include <zorvapp_form_datamodel/platform/host/tesk/NameTable.h>
 
 using namespace zorvgui::internal::form::model;
 using Impl = TransportableValue::Impl;
@@ -172,6 +174,11 @@ int main() {
     check<IntValue>("IntValue", 7, 11);
     check<DoubleValue>("DoubleValue", 0.25, 2.5);
     check<BooleanValue>("BooleanValue", true, false);
+    // The scripting host has brought the package: the table of packages is the host's own, through the headers too.
+    auto const package = tesk::makeInternedName("zorvgui.internal.form.model");
+    expect(tesk::COSPackage::getPackage(package) &&
+               tesk::NameTable<tesk::COSPackage>::instance().find(package) == tesk::COSPackage::getPackage(package),
+           "the host's packages", "the table that the headers reach lacks the form package");
     if (failures) return 1;
-    std::cout << "4 class-wide tables, each one table\n";
+    std::cout << "4 class-wide tables and the host's packages, each one table\n";
 }

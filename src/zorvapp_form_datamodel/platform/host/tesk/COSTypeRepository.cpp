@@ -1,5 +1,6 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
 
 namespace tesk {
@@ -14,7 +15,11 @@ struct Conversion {
     std::unique_ptr<COSConversion> conversion;
 };
 
-auto& conversions() { return NameTable<Conversion, TypePair>::instance(); }
+/// Never destroyed, as the tables of packages and classes are.
+NameTable<Conversion, TypePair>& conversions() {
+    static kz::zero::NeverDestroyed<NameTable<Conversion, TypePair>> table;
+    return *table;
+}
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSInterned.h"
 
 namespace tesk {
@@ -15,11 +14,10 @@ namespace tesk {
 template <class Entry, class Name = COSInterned>
 class NameTable {
 public:
-    /// Never destroyed: scripting objects in static storage need their classes while the process exits.
-    static NameTable& instance() {
-        static kz::zero::NeverDestroyed<NameTable> table;
-        return *table;
-    }
+    /// The table of the host's packages or of its classes. Never destroyed: scripting objects in static storage need
+    /// their classes while the process exits. Only declared here: the library defines it once for each, so that a
+    /// program reaches the very table that the library fills, whichever compiler built either.
+    static NameTable& instance();
 
     template <class Info>
     Entry& add(Name const& name, Info info) {
