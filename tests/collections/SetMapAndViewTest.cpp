@@ -443,6 +443,28 @@ TEST_F(TabView, AFilterNarrowsIt) {
     EXPECT_EQ(stored(tabs), Elements{first});
 }
 
+// A view over the same children that shows fewer tabs hands out positions that stand where its own filter stops: the
+// tab view takes no range of them, since all the tabs between them would go.
+TEST_F(TabView, ErasesOnlyARangeOfItsOwnPositions) {
+    all->add(third);
+    kz::zero::SubsettedElementSet<Tab, ElementSequence<Widget>> onlyFirst(
+        {}, *all, [this](ModelElement const& tab) { return tab == first; });
+    ASSERT_EQ(Elements(onlyFirst.begin(), onlyFirst.end()), Elements{first});
+    recorder.take();
+
+    for (auto const& range : {std::pair{onlyFirst.begin(), onlyFirst.end()},
+                              {tabs->begin(), onlyFirst.end()},
+                              {onlyFirst.begin(), tabs->end()}})
+        EXPECT_RAISES("InvalidValue", tabs->erase(range.first, range.second));
+    EXPECT_RAISES("InvalidValue", onlyFirst.erase(tabs->begin(), tabs->end()));
+    EXPECT_EQ(stored(all), (Elements{loose, first, otherPanel, second, third}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+
+    onlyFirst.erase(onlyFirst.begin(), onlyFirst.end());
+    tabs->erase(tabs->find(third), tabs->end());
+    EXPECT_EQ(stored(all), (Elements{loose, otherPanel, second}));
+}
+
 TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
     Tab const proxy = danglingProxy<Tab>();
     all->add(proxy);
