@@ -1,4 +1,7 @@
+#include <iterator>
+
 #include "CollectionFixture.h"
+#include "zorvapp_form_datamodel/values/PrimitiveSequence.h"
 
 namespace test {
 namespace {
@@ -56,6 +59,69 @@ TEST_F(Sequence, EditsByPosition) {
     children->erase(children->begin(), children->begin() + 2);
     EXPECT_EQ(stored(children), Elements{c});
     for (Button const& removed : {a, b, loose}) EXPECT_TRUE(removed && removed->isTopLevel());
+}
+
+using Tabs = kz::zero::SubsettedElementSet<Tab, ElementSequence<Widget>>;
+using Lines = kz::zero::PrimitiveSequence<std::u16string>;
+
+/// Whether the standard library takes `C`'s positions for what they are, under its concepts and its legacy traits.
+template <class C, class Tag>
+constexpr bool steps = std::derived_from<typename std::iterator_traits<typename C::iterator>::iterator_category, Tag>&&
+    std::is_same_v<std::ranges::range_value_t<C>, typename C::value_type>;
+
+// A list's positions, of elements or of values, step both ways and by any distance; those of the tab view, a set and a
+// map step forward, however far the positions beneath them go.
+static_assert(std::ranges::random_access_range<ElementSequence<Widget>> &&
+              steps<ElementSequence<Widget>, std::random_access_iterator_tag>);
+static_assert(std::ranges::random_access_range<Lines> && steps<Lines, std::random_access_iterator_tag>);
+static_assert(
+    std::ranges::forward_range<Tabs> && !std::ranges::bidirectional_range<Tabs> &&
+    steps<Tabs, std::forward_iterator_tag> &&
+    !std::derived_from<std::iterator_traits<Tabs::iterator>::iterator_category, std::bidirectional_iterator_tag>);
+static_assert(std::ranges::forward_range<UnorderedElementSet<Tab>> &&
+              steps<UnorderedElementSet<Tab>, std::forward_iterator_tag>);
+static_assert(std::ranges::forward_range<PairMap> && steps<PairMap, std::forward_iterator_tag>);
+
+TEST_F(Sequence, TheStandardLibraryStepsThePositionsAsTheCollectionDoes) {
+    for (auto const& [child, tag] : {std::pair{a, u"2"}, {b, u"3"}, {c, u"1"}}) child->setWidgetTag(tag);
+    auto const byTag = [](Widget const& one, Widget const& other) {
+        return one->getWidgetTag() < other->getWidgetTag();
+    };
+    auto const end = children->end();
+
+    EXPECT_EQ(std::prev(end), children->begin() + 2);
+    EXPECT_EQ(*std::prev(end), c);
+    EXPECT_EQ(*std::next(end, -2), b);
+    EXPECT_EQ(*std::ranges::prev(end), c);
+    EXPECT_EQ(*std::ranges::prev(end, 3), a);
+    EXPECT_EQ(std::distance(children->begin(), end), 3);
+    EXPECT_EQ(*std::ranges::max_element(*children, byTag), b);
+    EXPECT_EQ(*std::ranges::min_element(*children, byTag), c);
+    EXPECT_EQ(std::ranges::adjacent_find(*children), end);
+    EXPECT_EQ(Elements(std::make_reverse_iterator(end), std::make_reverse_iterator(children->begin())),
+              (Elements{c, b, a}));
+    EXPECT_EQ(children->begin()[1], b);
+    EXPECT_EQ(children->begin()->get(), a.get());
+
+    items->add(y);  // a list that may repeat an element holds x, y, y
+    EXPECT_EQ(std::ranges::adjacent_find(*items), items->begin() + 1);
+
+    Lines& lines = *MultiTextField::Builder(model).addValues({u"b", u"c", u"a"}).create()->getValues();
+    EXPECT_EQ(*std::prev(lines.end()), u"a");
+    EXPECT_EQ(*std::next(lines.end(), -2), u"c");
+    EXPECT_EQ(*std::ranges::max_element(lines), u"c");
+    EXPECT_EQ(lines.begin()->size(), 1);
+
+    TabbedPane const pane = make<TabbedPane>();
+    for (char16_t const* name : {u"b", u"c", u"a"}) {
+        pane->getChildren()->add(make<Button>());
+        pane->getChildren()->add(Tab::Builder(model).setName(name).create());
+    }
+    Tabs& tabs = *pane->getTabs();
+    auto const byName = [](Tab const& one, Tab const& other) { return one->getName() < other->getName(); };
+    EXPECT_EQ((*std::ranges::max_element(tabs, byName))->getName(), u"c");
+    EXPECT_EQ(std::ranges::adjacent_find(tabs), tabs.end());
+    EXPECT_EQ(std::ranges::distance(tabs), 3);
 }
 
 TEST_F(Sequence, EnsureAtSwapsAMemberAndInsertsAnythingElse) {

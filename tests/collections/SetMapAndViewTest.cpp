@@ -297,8 +297,8 @@ struct Misuse {
 };
 
 /// The misuses of positions that a collection refuses with "InvalidValue": a position of another collection of the same
-/// kind, one never taken, and ranges that do not run forward within it. A set or map also refuses to read or move a
-/// position never taken.
+/// kind, one never taken, and ranges that do not run forward within it. Every collection refuses to read a position
+/// never taken, and one whose positions only step forward, a set, a map or the tab view, also to move it.
 template <class C>
 std::vector<Misuse> misusesOf(C& mine, C& other) {
     using Position = typename C::iterator;
@@ -315,8 +315,8 @@ std::vector<Misuse> misusesOf(C& mine, C& other) {
         misuses.push_back({"another collection's first", [&] { mine.erase(other.begin()); }});
         misuses.push_back({"a position never taken", [&] { mine.erase(Position()); }});
     }
-    if constexpr (requires { mine.removeProxy(typename C::value_type()); }) {
-        misuses.push_back({"reading a position never taken", [] { *Position(); }});
+    misuses.push_back({"reading a position never taken", [] { *Position(); }});
+    if constexpr (!std::random_access_iterator<Position>) {
         misuses.push_back({"moving on from a position never taken", [] {
                                Position never;
                                ++never;
@@ -441,6 +441,28 @@ TEST_F(TabView, AFilterNarrowsIt) {
     view.genericRemove(first);
     view.clear();
     EXPECT_EQ(stored(tabs), Elements{first});
+}
+
+// A view over the same children that shows fewer tabs hands out positions that stand where its own filter stops: the
+// tab view takes no range of them, since all the tabs between them would go.
+TEST_F(TabView, ErasesOnlyARangeOfItsOwnPositions) {
+    all->add(third);
+    kz::zero::SubsettedElementSet<Tab, ElementSequence<Widget>> onlyFirst(
+        {}, *all, [this](ModelElement const& tab) { return tab == first; });
+    ASSERT_EQ(Elements(onlyFirst.begin(), onlyFirst.end()), Elements{first});
+    recorder.take();
+
+    for (auto const& range : {std::pair{onlyFirst.begin(), onlyFirst.end()},
+                              {tabs->begin(), onlyFirst.end()},
+                              {onlyFirst.begin(), tabs->end()}})
+        EXPECT_RAISES("InvalidValue", tabs->erase(range.first, range.second));
+    EXPECT_RAISES("InvalidValue", onlyFirst.erase(tabs->begin(), tabs->end()));
+    EXPECT_EQ(stored(all), (Elements{loose, first, otherPanel, second, third}));
+    EXPECT_THAT(recorder.take(), IsEmpty());
+
+    onlyFirst.erase(onlyFirst.begin(), onlyFirst.end());
+    tabs->erase(tabs->find(third), tabs->end());
+    EXPECT_EQ(stored(all), (Elements{loose, otherPanel, second}));
 }
 
 TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {

@@ -91,6 +91,12 @@ TEST_F(PrimitiveCollections, ARefusalComesBeforeAnythingChanges) {
     EXPECT_RAISES("InvalidValue", lines.erase(lines.end()));
     EXPECT_RAISES("InvalidValue", lines.erase(other.begin()));
     EXPECT_RAISES("InvalidValue", lines.insert(lines.begin() - 1, u"x"));
+    // A position never taken, of a registered type and of one that no package knows, is no position of any sequence.
+    EXPECT_RAISES("InvalidValue", *PrimitiveSequence<std::u16string>::iterator());
+    EXPECT_RAISES("InvalidValue", PrimitiveSequence<std::u16string>::iterator()[2]);
+    EXPECT_RAISES("InvalidValue", *PrimitiveSequence<Unregistered>::iterator());
+    EXPECT_RAISES("InvalidValue", lines.erase(PrimitiveSequence<std::u16string>::iterator()));
+    EXPECT_RAISES("InvalidValue", lines.insert(PrimitiveSequence<std::u16string>::iterator(), u"x"));
     EXPECT_RAISES("InvalidValue", lines.copyContents(PrimitiveSequence<TabPosition>()));
     EXPECT_RAISES("InvalidValue", lines.copyContents(PrimitiveSet<std::u16string>()));
 

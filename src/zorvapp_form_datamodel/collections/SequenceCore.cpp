@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/Property.h"
 
 namespace kz::zero {
@@ -13,6 +14,19 @@ namespace {
 bool isProxy(ModelElement const& element) noexcept { return element->isProxy(); }
 
 }  // namespace
+
+class SequenceCore::None final : public SequenceCore {
+public:
+    None() : SequenceCore({}, {}, false) {}
+
+private:
+    std::unique_ptr<SequenceCore> createEmptyCopy() const override { return std::make_unique<None>(); }
+};
+
+SequenceCore const& SequenceCore::none() noexcept {
+    static NeverDestroyed<None const> const none;
+    return *none;
+}
 
 class SequenceCore::Saved final : public SavedContents {
 public:

@@ -109,10 +109,15 @@ private:
     };
 
     class Saved;
+    class None;
 
     friend Position;
     friend SubsetCore;
     friend WrapperInterface<SequenceCore, GenericSequenceInterface>;
+
+    /// An empty list that no collection has and nothing edits, where a position stands that was never taken. It is the
+    /// library's own, made once for the program and the library alike.
+    static SequenceCore const& none() noexcept;
 
     std::vector<ModelElement> const& slots() const noexcept { return m_elements.items(); }
 

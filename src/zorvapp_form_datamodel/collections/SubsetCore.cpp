@@ -45,6 +45,8 @@ void SubsetCore::removeElement(ModelElement const& element) {
 void SubsetCore::clear() { eraseRange(firstPosition(), endPosition()); }
 
 void SubsetCore::eraseRange(Position first, Position last) {
+    // Another view's positions stand where its own filter stops, and so mark a range that would hold other members.
+    require(first.predicate().view == this && last.predicate().view == this);
     m_superset.eraseWhere(first.base().indexIn(m_superset), last.base().indexIn(m_superset),
                           [this](ModelElement const& element) { return isMember(element); });
 }

@@ -14,7 +14,7 @@ class SubsetCore : public ElementCollection {
     struct IsMember {
         bool operator()(ModelElement const& element) const { return view->isMember(element); }
 
-        SubsetCore const* view;
+        SubsetCore const* view = nullptr;
     };
 
 public:
@@ -61,7 +61,8 @@ protected:
     void addElement(ModelElement const& element);
     void removeElement(ModelElement const& element);
     bool containsElement(ModelElement const& element) const { return findElement(element) != endPosition(); }
-    /// The members leave the sequence in one change, which is linear in its length.
+    /// The members leave the sequence in one change, which is linear in its length. Only the view's own positions make
+    /// a range: one of another view, even over the same sequence, is "InvalidValue", as is one never taken.
     void eraseRange(Position first, Position last);
 
 private:

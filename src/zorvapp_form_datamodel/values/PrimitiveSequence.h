@@ -56,6 +56,14 @@ public:
     AbstractPrimitiveCollection::Kind getKind() const override { return AbstractPrimitiveCollection::Kind::Sequence; }
 
 private:
+    friend iterator;
+
+    static PrimitiveSequence const& none() {
+        return static_cast<PrimitiveSequence const&>(Base::unowned(
+            typeid(PrimitiveSequence),
+            []() -> std::unique_ptr<AbstractPrimitiveCollection> { return std::make_unique<PrimitiveSequence>(); }));
+    }
+
     class SequenceInterface final : public GenericPrimitiveSequenceInterface {
     public:
         explicit SequenceInterface(PrimitiveSequence& sequence) noexcept : m_sequence(sequence) {}
