@@ -161,14 +161,18 @@ int main() {
     // These stand on statics that the library holds too: the check of the installed copy looks that the program defines
     // none of them itself.
     expect(KeyValuePair::Uuid() != TransportableValue::Uuid(), "Uuid()", "two classes have one identity");
-    kz::zero::ElementMap<std::u16string, KeyValuePair>::iterator const nowhere;
-    bool refused = false;
-    try {
-        static_cast<void>(*nowhere);
-    } catch (std::exception const&) {
-        refused = true;
-    }
-    expect(refused, "a map position never taken", "it was read");
+    auto const refusesToRead = [](auto const& nowhere, std::string_view collection) {
+        bool refused = false;
+        try {
+            static_cast<void>(*nowhere);
+        } catch (std::exception const&) {
+            refused = true;
+        }
+        expect(refused, collection, "a position never taken was read");
+    };
+    refusesToRead(kz::zero::ElementMap<std::u16string, KeyValuePair>::iterator(), "a map");
+    refusesToRead(kz::zero::ElementSequence<Widget>::iterator(), "a list");
+    refusesToRead(kz::zero::PrimitiveSequence<std::u16string>::iterator(), "a list of values");
 
     check<StringValue>("StringValue", u"typed", u"scripted");
     check<IntValue>("IntValue", 7, 11);
