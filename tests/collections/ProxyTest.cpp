@@ -179,6 +179,28 @@ TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgree) {
     EXPECT_EQ(stored(&parents), (Elements{denied, panel}));
 }
 
+// The owner is a button that `panel` holds, and the collection is the button's end of the link to its parent: a proxy
+// may take in only a panel that holds the button, in a local resolution as in the full one, in a set as in a list.
+TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgreeInALocalResolutionToo) {
+    CollectionPlace const place{
+        .owner = a.get(), .property = property(Slot::Widget_Parent), .opposite = property(Slot::Container_Children)};
+    for (bool const local : {true, false}) {
+        ElementSequence<Container> list(place);
+        UnorderedElementSet<Container> set(place);
+        for (ReferenceCollection* const references : std::array<ReferenceCollection*, 2>{&list, &set}) {
+            SCOPED_TRACE(std::string(local ? "local, " : "full, ") + (references == &set ? "a set" : "a list"));
+            Panel const denied = proxyFor<Panel>(otherPanel);
+            references->basicAddWithProxy(denied);
+            references->basicAddWithProxy(proxyFor<Panel>(panel));
+
+            local ? references->resolveLocal() : references->resolveAll();
+            EXPECT_THAT(stored(references), UnorderedElementsAre(denied, panel));
+            EXPECT_EQ(a->getParent(), panel);
+            EXPECT_THAT(stored(otherPanel->getChildren()), IsEmpty());
+        }
+    }
+}
+
 using ProxyTable = CollectionFixture;
 
 TEST_F(ProxyTable, KeepsOneProxyPerIdApartFromTheMembers) {

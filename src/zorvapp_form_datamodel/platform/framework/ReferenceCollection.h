@@ -27,7 +27,8 @@ public:
     /// Puts `element` in the place of its proxy, with the upkeep of a new member.
     virtual void replaceProxy(ModelElement const& element, std::size_t index) = 0;
     virtual void resolveAll() = 0;
-    /// Resolves the proxies that do not point into another model.
+    /// Resolves the proxies that do not point into another model, each only where `resolveAll` would resolve it: an
+    /// opposite end is asked alike.
     virtual void resolveLocal() = 0;
 
     virtual void basicAdd(ModelElement const& element) = 0;
