@@ -203,6 +203,75 @@ TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgreeInALocalResoluti
 
 using ProxyTable = CollectionFixture;
 
+/// The id with its letters in capitals, which the resolution reads as it reads the id itself.
+kz::zero::ProxyId inCapitals(kz::zero::ProxyId id) {
+    for (char16_t& unit : id.value)
+        if (unit >= u'a' && unit <= u'z') unit = char16_t(unit - u'a' + u'A');
+    return id;
+}
+
+TEST_F(ProxyTable, FindsAProxyWhoseIdIsWrittenInCapitalsAsTheResolutionFindsItsElement) {
+    TabbedPane const pane = make<TabbedPane>();
+    auto const set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+    // UUIDs with letters, so that their texts in capitals differ.
+    KeyValuePair const lettered =
+        KeyValuePair::cast(KeyValuePair::Builder(model)
+                               .setKey(u"lettered")
+                               .create(*kz::zero::parseUuid("0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0ff")));
+    Tab const letteredTab = Tab::create(model, *kz::zero::parseUuid("abcdef01-2345-4678-9abc-def012345678"));
+    struct Case {
+        char const* name;
+        ReferenceCollection* collection;
+        ModelElement owner, target;
+    };
+    for (auto const& [name, collection, owner, target] :
+         {Case{"a map", metadata, panel, lettered}, Case{"a set", set.get(), pane, letteredTab}}) {
+        SCOPED_TRACE(name);
+        kz::zero::ProxyId const written = inCapitals(target->getPersistentProxyId(true));
+        auto const proxyOf = [&, &of = target](kz::zero::ProxyId const& id) {
+            return model->createProxy(of->getMetaClass(), id);
+        };
+        ModelElement const proxy = proxyOf(written);
+        EXPECT_EQ(model->resolveProxy(proxy), target);
+        Elements const before = stored(collection);
+
+        Model::ResolutionHold const hold(model);
+        collection->genericAdd(proxy);
+        // One entry for the element, however its id is written.
+        collection->genericAdd(proxyOf(written));
+        collection->basicAddWithProxy(proxyOf(target->getPersistentProxyId(true)));
+        Elements waiting = before;
+        waiting.push_back(proxy);
+        EXPECT_EQ(stored(collection), waiting);
+
+        collection->replaceProxy(target, 0);
+        EXPECT_THAT(stored(collection), testing::Contains(target));
+        EXPECT_THAT(stored(collection), testing::Not(testing::Contains(proxy)));
+        EXPECT_EQ(stored(collection).size(), before.size() + 1);
+        EXPECT_EQ(target->container(), owner);
+        EXPECT_TRUE(proxy->isTopLevel());
+    }
+}
+
+// Such an id names no other model, and so is that of a proxy into its own.
+TEST_F(ProxyTable, TakesAProxyWhoseIdNamesItsOwnModelAsALocalOne) {
+    auto const named = [&](KeyValuePair const& target) {
+        return KeyValuePair::cast(model->createProxy(KeyValuePair::metaClass(), target->getPersistentProxyId(false)));
+    };
+    KeyValuePair const proxy = named(loosePair);
+    EXPECT_EQ(model->resolveProxy(proxy), loosePair);
+    metadata->insert(proxy);
+    metadata->resolveLocal();
+    EXPECT_EQ(stored(metadata), (Elements{pair, loosePair}));
+
+    KeyValuePair const other = makePair(u"other");
+    PairMap* const styles = panel->getInnerStyles();
+    styles->insert(named(other));
+    styles->replaceProxy(other, 0);
+    EXPECT_EQ(stored(styles), Elements{other});
+    EXPECT_EQ(other->container(), panel);
+}
+
 TEST_F(ProxyTable, KeepsOneProxyPerIdApartFromTheMembers) {
     KeyValuePair const proxy = proxyFor<KeyValuePair>(loosePair), twin = proxyFor<KeyValuePair>(loosePair);
     metadata->insert(proxy);
