@@ -179,7 +179,98 @@ TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgree) {
     EXPECT_EQ(stored(&parents), (Elements{denied, panel}));
 }
 
+// The owner is a button that `panel` holds, and the collection is the button's end of the link to its parent: a proxy
+// may take in only a panel that holds the button, in a local resolution as in the full one, in a set as in a list.
+TEST_F(ProxySlot, OfAPlainReferenceWaitsForTheOppositeEndToAgreeInALocalResolutionToo) {
+    CollectionPlace const place{
+        .owner = a.get(), .property = property(Slot::Widget_Parent), .opposite = property(Slot::Container_Children)};
+    for (bool const local : {true, false}) {
+        ElementSequence<Container> list(place);
+        UnorderedElementSet<Container> set(place);
+        for (ReferenceCollection* const references : std::array<ReferenceCollection*, 2>{&list, &set}) {
+            SCOPED_TRACE(std::string(local ? "local, " : "full, ") + (references == &set ? "a set" : "a list"));
+            Panel const denied = proxyFor<Panel>(otherPanel);
+            references->basicAddWithProxy(denied);
+            references->basicAddWithProxy(proxyFor<Panel>(panel));
+
+            local ? references->resolveLocal() : references->resolveAll();
+            EXPECT_THAT(stored(references), UnorderedElementsAre(denied, panel));
+            EXPECT_EQ(a->getParent(), panel);
+            EXPECT_THAT(stored(otherPanel->getChildren()), IsEmpty());
+        }
+    }
+}
+
 using ProxyTable = CollectionFixture;
+
+/// The id with its letters in capitals, which the resolution reads as it reads the id itself.
+kz::zero::ProxyId inCapitals(kz::zero::ProxyId id) {
+    for (char16_t& unit : id.value)
+        if (unit >= u'a' && unit <= u'z') unit = char16_t(unit - u'a' + u'A');
+    return id;
+}
+
+TEST_F(ProxyTable, FindsAProxyWhoseIdIsWrittenInCapitalsAsTheResolutionFindsItsElement) {
+    TabbedPane const pane = make<TabbedPane>();
+    auto const set = attach<UnorderedElementSet<Tab>>(pane, Slot::TabbedPane_Tabs);
+    // UUIDs with letters, so that their texts in capitals differ.
+    KeyValuePair const lettered =
+        KeyValuePair::cast(KeyValuePair::Builder(model)
+                               .setKey(u"lettered")
+                               .create(*kz::zero::parseUuid("0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0ff")));
+    Tab const letteredTab = Tab::create(model, *kz::zero::parseUuid("abcdef01-2345-4678-9abc-def012345678"));
+    struct Case {
+        char const* name;
+        ReferenceCollection* collection;
+        ModelElement owner, target;
+    };
+    for (auto const& [name, collection, owner, target] :
+         {Case{"a map", metadata, panel, lettered}, Case{"a set", set.get(), pane, letteredTab}}) {
+        SCOPED_TRACE(name);
+        kz::zero::ProxyId const written = inCapitals(target->getPersistentProxyId(true));
+        auto const proxyOf = [&, &of = target](kz::zero::ProxyId const& id) {
+            return model->createProxy(of->getMetaClass(), id);
+        };
+        ModelElement const proxy = proxyOf(written);
+        EXPECT_EQ(model->resolveProxy(proxy), target);
+        Elements const before = stored(collection);
+
+        Model::ResolutionHold const hold(model);
+        collection->genericAdd(proxy);
+        // One entry for the element, however its id is written.
+        collection->genericAdd(proxyOf(written));
+        collection->basicAddWithProxy(proxyOf(target->getPersistentProxyId(true)));
+        Elements waiting = before;
+        waiting.push_back(proxy);
+        EXPECT_EQ(stored(collection), waiting);
+
+        collection->replaceProxy(target, 0);
+        EXPECT_THAT(stored(collection), testing::Contains(target));
+        EXPECT_THAT(stored(collection), testing::Not(testing::Contains(proxy)));
+        EXPECT_EQ(stored(collection).size(), before.size() + 1);
+        EXPECT_EQ(target->container(), owner);
+        EXPECT_TRUE(proxy->isTopLevel());
+    }
+}
+
+// Such an id names no other model, and so is that of a proxy into its own.
+TEST_F(ProxyTable, TakesAProxyWhoseIdNamesItsOwnModelAsALocalOne) {
+    auto const named = [&](KeyValuePair const& target) {
+        return KeyValuePair::cast(model->createProxy(KeyValuePair::metaClass(), target->getPersistentProxyId(false)));
+    };
+    KeyValuePair const proxy = named(loosePair);
+    EXPECT_EQ(model->resolveProxy(proxy), loosePair);
+    metadata->insert(proxy);
+    metadata->resolveLocal();
+    EXPECT_EQ(stored(metadata), (Elements{pair, loosePair}));
+
+    KeyValuePair const other = makePair(u"other");
+    PairMap* const styles = panel->getInnerStyles();
+    styles->insert(named(other));
+    styles->replaceProxy(other, 0);
+    EXPECT_EQ(stored(styles), Elements{other});
+    EXPECT_EQ(other->container(), panel);
+}
 
 TEST_F(ProxyTable, KeepsOneProxyPerIdApartFromTheMembers) {
     KeyValuePair const proxy = proxyFor<KeyValuePair>(loosePair), twin = proxyFor<KeyValuePair>(loosePair);

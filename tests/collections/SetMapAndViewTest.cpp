@@ -468,7 +468,8 @@ TEST_F(TabView, ErasesOnlyARangeOfItsOwnPositions) {
 TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
     Tab const proxy = danglingProxy<Tab>();
     all->add(proxy);
-    EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, proxy}));
+    EXPECT_EQ(tabs->getAllValues(), (Elements{first, second}));
+    EXPECT_EQ(stored(tabs), (Elements{first, second, proxy}));
 
     tabs->replaceProxy(third, 4);
     EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
@@ -478,6 +479,26 @@ TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
     EXPECT_RAISES("InvalidValue", tabs->replaceProxy(make<Tab>(), 2));
     EXPECT_EQ(loose->getParent(), pane);
     EXPECT_EQ(stored(all), (Elements{loose, first, otherPanel, second, third}));
+}
+
+// As `Children` reads: what is stored, proxies and all, and what a walk resolves, without what stays a proxy.
+TEST_F(TabView, ReadsItsProxiesAsStoredWithoutResolvingThemAndItsMembersWithoutThoseThatStayProxies) {
+    Tab const proxy = proxyFor<Tab>(third), dangling = danglingProxy<Tab>();
+    Button const button = proxyFor<Button>(make<Button>());
+    for (Widget const& child : std::vector<Widget>{proxy, button, dangling}) all->add(child);
+    Elements const slots = stored(all);
+    recorder.take();
+
+    EXPECT_EQ(stored(tabs), (Elements{first, second, proxy, dangling}));
+    EXPECT_EQ(stored(all), slots);
+    EXPECT_TRUE(third->isTopLevel());
+
+    EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
+    EXPECT_EQ(third->getParent(), pane);
+    EXPECT_EQ(stored(tabs), (Elements{first, second, third, dangling}));
+    EXPECT_EQ(tabs->getAllValues(), (Elements{first, second, third}));
+    EXPECT_THAT(all->getAllValues(), testing::IsSupersetOf(tabs->getAllValues()));
+    EXPECT_THAT(recorder.take(), IsEmpty());  // a resolution is heard of by nobody
 }
 
 TEST_F(TabView, PresentsAsASetWhereTheOthersNameTheirKind) {

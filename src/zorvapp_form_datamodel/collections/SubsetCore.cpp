@@ -1,5 +1,8 @@
 #include "zorvapp_form_datamodel/collections/SubsetCore.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "zorvapp_form_datamodel/platform/foundation/Exception.h"
 
 namespace kz::zero {
@@ -30,7 +33,19 @@ std::size_t SubsetCore::size() const { return std::distance(firstPosition(), end
 
 bool SubsetCore::empty() const { return firstPosition() == endPosition(); }
 
-std::vector<ModelElement> SubsetCore::getAllValues() const { return {firstPosition(), endPosition()}; }
+std::vector<ModelElement> SubsetCore::getAllValues() const {
+    std::vector<ModelElement> members;
+    std::remove_copy_if(firstPosition(), endPosition(), std::back_inserter(members),
+                        [](ModelElement const& member) { return member->isProxy(); });
+    return members;
+}
+
+std::vector<ModelElement> SubsetCore::getAllValuesAndProxies() const {
+    std::vector<ModelElement> held;
+    std::ranges::copy_if(m_superset.slots(), std::back_inserter(held),
+                         [this](ModelElement const& slot) { return isMember(slot); });
+    return held;
+}
 
 void SubsetCore::addElement(ModelElement const& element) {
     if (!element) return;

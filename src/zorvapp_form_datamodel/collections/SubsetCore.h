@@ -29,7 +29,10 @@ public:
     /// The rest of the sequence stays.
     void clear();
 
+    /// The members as a walk reads them, without what stays a proxy, as the sequence gives its own.
     std::vector<ModelElement> getAllValues() const final;
+    /// The slots of the sequence that the view shows, as stored: reading them resolves nothing.
+    std::vector<ModelElement> getAllValuesAndProxies() const final;
     GenericCollectionInterface* getGenericInterface() const final { return &m_genericInterface; }
 
     /// `index` is a position in the sequence, and must hold a member of the view.

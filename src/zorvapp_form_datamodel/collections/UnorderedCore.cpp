@@ -238,16 +238,21 @@ void UnorderedCore<Members>::resolveWhere(Tried tried, Accepted accepted) {
 }
 
 template <class Members>
+bool UnorderedCore<Members>::oppositeAgrees(ModelElement const& target) const {
+    return !getOppositeProperty() || oppositeHoldsOwner(target);
+}
+
+template <class Members>
 void UnorderedCore<Members>::resolveAll() {
     if (!getOwner()) return;
-    resolveWhere([](auto const&) { return true; },
-                 [this](auto const& target) { return !getOppositeProperty() || oppositeHoldsOwner(target); });
+    resolveWhere([](auto const&) { return true; }, [this](auto const& target) { return oppositeAgrees(target); });
 }
 
 template <class Members>
 void UnorderedCore<Members>::resolveLocal() {
-    // A proxy into another model is not even looked up.
-    resolveWhere([](auto const& proxy) { return !pointsIntoOtherModel(proxy); }, [](auto const&) { return true; });
+    // A proxy into another model is not even looked up. The rest take what the full resolution would take, and no more.
+    resolveWhere([](auto const& proxy) { return !pointsIntoOtherModel(proxy); },
+                 [this](auto const& target) { return oppositeAgrees(target); });
 }
 
 template <class Members>

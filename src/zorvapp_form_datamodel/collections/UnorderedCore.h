@@ -112,6 +112,9 @@ private:
     /// Puts a target that may stand in, or that is moved here, in the place of the entry's proxy.
     bool resolveEntry(typename ProxyTable::const_iterator entry, ModelElement const& target);
 
+    /// Whether the target's opposite end, where there is one, holds the owner already: a resolution asks it, as the
+    /// proxy took no upkeep.
+    bool oppositeAgrees(ModelElement const& target) const;
     /// Resolves each entry whose proxy is `tried` into a target that may stand in and is `accepted`.
     template <class Tried, class Accepted>
     void resolveWhere(Tried tried, Accepted accepted);

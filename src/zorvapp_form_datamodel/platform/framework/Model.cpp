@@ -92,9 +92,20 @@ ModelElement Model::Impl::adopt(std::unique_ptr<ModelElement::Impl> element) {
     return handle;
 }
 
+void Model::Impl::makeCanonical(ProxyId& id) const {
+    // Only a value with a capital letter can differ from its canonical form, so the common one costs a scan alone.
+    bool capital = false;
+    for (char16_t const unit : id.value) capital |= unit >= u'A' && unit <= u'Z';
+    if (capital && id.scheme == uuidScheme)
+        if (auto const uuid = parseUuid(fl::i18n::ustring_to_utf8(id.value)))
+            id.value = fl::i18n::utf8_to_ustring(formatUuid(*uuid));
+    if (id.model && *id.model == getId()) id.model.reset();
+}
+
 ModelElement Model::Impl::createProxy(meta::Class const& metaClass, ProxyId id) {
     auto const builder = metaClass ? metaClass->instantiateBuilder(Model(this)) : nullptr;
     if (!builder) reportException<kz0::messages::InvalidValue>();
+    makeCanonical(id);
 
     Transaction transaction = beginTransaction();
     ModelElement proxy = builder->createDeferred();

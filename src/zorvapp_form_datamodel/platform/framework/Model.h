@@ -43,7 +43,8 @@ public:
     /// Takes over an element that was constructed for this model in the open transaction.
     ModelElement adopt(std::unique_ptr<ModelElement::Impl> element);
 
-    /// A new element of a concrete class that stands for the element named by `id`.
+    /// A new element of a concrete class that stands for the element named by `id`. The proxy keeps the id in the one
+    /// form that every lookup of it compares (see `makeCanonical`), so that it is found alike however it was written.
     ModelElement createProxy(meta::Class const& metaClass, ProxyId id);
     /// The element that `proxy` stands for, or an empty handle.
     ModelElement resolveProxy(ModelElement const& proxy) const;
@@ -59,6 +60,10 @@ private:
     friend ModelObserver;
     friend Transaction;
 
+    /// Puts the id in the form that a proxy of this model keeps: a value of the scheme "uuid" that reads as a UUID
+    /// becomes the lower-case text that `formatUuid` gives, as the resolution reads it whatever its case, and a model
+    /// that names this one is dropped.
+    void makeCanonical(ProxyId& id) const;
     /// The record of the open transaction; null when there is none.
     Journal* journal() const noexcept { return m_journal.get(); }
     [[noreturn]] static void reportFrozen();

@@ -16,7 +16,8 @@ struct ElementId {
     bool operator==(ElementId const&) const = default;
 };
 
-/// Names the element that a proxy stands for.
+/// Names the element that a proxy stands for. Ids are compared and hashed as text: a proxy keeps its id in a canonical
+/// form (`Model::Impl::createProxy`), in which two ids that the resolution takes to one element are equal as text too.
 struct ProxyId : ElementId {
     /// The id of the element's model, when that is not the model that holds the proxy.
     boost::optional<std::u16string> model;

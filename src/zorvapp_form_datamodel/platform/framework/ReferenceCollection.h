@@ -19,7 +19,8 @@ public:
 
     /// The members, without the proxies that stay unresolved.
     virtual std::vector<ModelElement> getAllValues() const = 0;
-    /// Everything that is stored, without resolving anything.
+    /// Everything that is stored, without resolving anything. This body serves only a collection whose members never
+    /// include a proxy and whose `getAllValues` resolves nothing.
     virtual std::vector<ModelElement> getAllValuesAndProxies() const { return getAllValues(); }
     /// Never null; it lives as long as the collection.
     virtual GenericCollectionInterface* getGenericInterface() const = 0;
@@ -27,7 +28,8 @@ public:
     /// Puts `element` in the place of its proxy, with the upkeep of a new member.
     virtual void replaceProxy(ModelElement const& element, std::size_t index) = 0;
     virtual void resolveAll() = 0;
-    /// Resolves the proxies that do not point into another model.
+    /// Resolves the proxies that do not point into another model, each only where `resolveAll` would resolve it: an
+    /// opposite end is asked alike.
     virtual void resolveLocal() = 0;
 
     virtual void basicAdd(ModelElement const& element) = 0;
