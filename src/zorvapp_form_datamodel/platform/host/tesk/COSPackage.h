@@ -71,8 +71,8 @@ private:
 class COSPackage::FirstNeed {
 public:
     /// `packageName` is the dotted name of the package, whose text lives as long as the process.
-    constexpr FirstNeed(std::string_view packageName, void (*registration)()) noexcept
-        : name(packageName), registration(registration) {}
+    constexpr FirstNeed(std::string_view packageName, void (*registerPackage)()) noexcept
+        : name(packageName), registration(registerPackage) {}
     FirstNeed(FirstNeed const&) = delete;
     FirstNeed& operator=(FirstNeed const&) = delete;
 
