@@ -1,9 +1,11 @@
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
 
 #include <exception>
+#include <list>
 #include <string_view>
 #include <utility>
 
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSTypeRepository.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/NameTable.h"
@@ -127,10 +129,11 @@ COSPackage& COSPackage::addPackage(std::unique_ptr<COSPackageInfo> info) {
 }
 
 void COSPackage::registerOnFirstNeed(COSInterned name, void (*registration)()) {
-    // Never freed: it waits as long as the process lives, as a library's own does.
-    auto* const need = new FirstNeed(name.view(), registration);
-    need->interned = name;
-    registerOnFirstNeed(*need);
+    // Never destroyed: each waits as long as the process lives, as a library's own does.
+    static kz::zero::NeverDestroyed<std::list<FirstNeed>> const made;
+    FirstNeed& need = (*made).emplace_back(name.view(), registration);
+    need.interned = name;
+    registerOnFirstNeed(need);
 }
 
 void COSPackage::registerOnFirstNeed(FirstNeed& need) noexcept {
