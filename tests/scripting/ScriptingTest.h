@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FormPackage.h"
 #include "support/Raised.h"
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
 #include "zorvapp_form_datamodel/platform/host/Script.h"
@@ -16,10 +17,8 @@ using script::cell;
 using script::record;
 using script::Value;
 
-inline std::string dotted(std::string_view name) { return "zorvgui.internal.form.model." + std::string(name); }
-
 inline std::vector<tesk::COSClass const*> formClasses() {
-    return tesk::COSPackage::getPackage(tesk::makeInternedName("zorvgui.internal.form.model"))->classes();
+    return tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage))->classes();
 }
 
 inline std::string text(Value const& value) { return fl::i18n::ustring_to_utf8(value.as<std::u16string>()); }

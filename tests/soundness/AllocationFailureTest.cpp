@@ -151,9 +151,9 @@ TEST(OutOfMemoryInACallOfTheEntryPoint, LeavesTheEarlierRegistrationAsItWasAndTh
     auto const& packages = tesk::NameTable<tesk::COSPackage>::instance();
     auto const& classes = tesk::NameTable<tesk::COSClass>::instance();
     auto const any = tesk::makeInternedName(tesk::types::any);
-    auto const alignment = tesk::makeInternedName(formPackage + ".Alignment");
+    auto const alignment = tesk::makeInternedName(dotted("Alignment"));
     script::Value const model = script::construct("kz.zero.Model");
-    script::construct(formPackage + ".Button", model);
+    script::construct(dotted("Button"), model);
     auto const* const earlier = tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage));
     ASSERT_TRUE(earlier);
     std::vector<tesk::COSClass const*> const earlierClasses = earlier->classes();
@@ -173,7 +173,7 @@ TEST(OutOfMemoryInACallOfTheEntryPoint, LeavesTheEarlierRegistrationAsItWasAndTh
     EXPECT_GT(allocations, 100);
     EXPECT_NE(tesk::COSPackage::getPackage(tesk::makeInternedName(formPackage)), earlier);
     EXPECT_TRUE(wholePackage());
-    script::Value button = script::construct(formPackage + ".Button", model);
+    script::Value button = script::construct(dotted("Button"), model);
     button.set("Enabled", false);
     EXPECT_FALSE(button.as<Button>()->getEnabled());
 }
@@ -247,13 +247,13 @@ Outcome firstNeedWith(long allocations, FirstNeed const& road) {
         return Outcome::OtherError;
     }
     bool const converts = tesk::COSTypeRepository::getConversion(tesk::makeInternedName(tesk::types::any),
-                                                                 tesk::makeInternedName(formPackage + ".Alignment"));
+                                                                 tesk::makeInternedName(dotted("Alignment")));
     // Memory may also run out once the package has come, while the need does its own work.
     bool const none = packages.size() == packagesBefore && classes.size() == classesBefore && !converts;
     if (!none && !(wholePackage() && converts)) return Outcome::LeftPart;
     try {
         (road.again ? road.again : road.need)();
-        if (script::construct(formPackage + ".Alignment", 1).call("getLiteral").as<std::u16string>() != u"LEFT" ||
+        if (script::construct(dotted("Alignment"), 1).call("getLiteral").as<std::u16string>() != u"LEFT" ||
             !wholePackage()) {
             return Outcome::NextNeedFailed;
         }
@@ -389,14 +389,12 @@ INSTANTIATE_TEST_SUITE_P(Raises, OutOfMemoryInARaise, testing::ValuesIn(raises))
 
 // Where the classes are there already, calls of a script that change the model: each count is refused with the model
 // as it was, or succeeds whole.
-std::string formClass(std::string_view name) { return "zorvgui.internal.form.model." + std::string(name); }
-
 struct ScriptScene {
     script::Value model = script::construct("kz.zero.Model");
-    script::Value panel = script::construct(formClass("Panel"), model);
-    script::Value fire = script::construct(formClass("Button"), model).get("fire");
-    script::Value heardAlready = script::construct(formClass("Button"), model).get("fire");
-    script::Value holder = script::construct(formClass("ResultHolder"), model);
+    script::Value panel = script::construct(dotted("Panel"), model);
+    script::Value fire = script::construct(dotted("Button"), model).get("fire");
+    script::Value heardAlready = script::construct(dotted("Button"), model).get("fire");
+    script::Value holder = script::construct(dotted("ResultHolder"), model);
     int heard = 0;
     script::Value listener =
         script::listener([this](script::Value const&, std::vector<script::Value> const&) { ++heard; });
@@ -426,7 +424,7 @@ void PrintTo(ScriptCall const& call, std::ostream* out) { *out << call.name; }
 
 constexpr ScriptCall scriptCalls[] = {
     {"construct from nested records",
-     [](ScriptScene& s) { s.panel = script::construct(formClass("Panel"), s.model, nestedPanel()); },
+     [](ScriptScene& s) { s.panel = script::construct(dotted("Panel"), s.model, nestedPanel()); },
      [](ScriptScene& s, std::size_t before) { return s.children() == 2 && s.elements() == before + 8; }},
     {"createInto from nested records",
      [](ScriptScene& s) {

@@ -20,8 +20,6 @@ namespace {
 
 using Registrar = kz::zero::lq::EmptyParentPackage::Registrar;
 
-std::string dotted(std::string_view name) { return formPackage + '.' + std::string(name); }
-
 /// The types that have marshalers of the library's own.
 constexpr std::string_view valueTypes[] = {"AccessoryPosition", "Alignment",     "Emphasis",    "FieldWidth",
                                            "HeadingLevel",      "LabelPosition", "MessageType", "Syntax",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "zorvapp_form_datamodel/platform/host/tesk/COSClass.h"
 #include "zorvapp_form_datamodel/platform/host/tesk/COSPackage.h"
@@ -9,6 +10,9 @@
 namespace test {
 
 inline std::string const formPackage = "zorvgui.internal.form.model";
+
+/// The dotted name of a class or type of the package.
+inline std::string dotted(std::string_view name) { return formPackage + '.' + std::string(name); }
 
 /// The package as a need brings it: every class, found under its name, with its superclass.
 inline bool wholePackage() {
