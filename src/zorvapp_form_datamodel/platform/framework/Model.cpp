@@ -1,5 +1,6 @@
 #include "zorvapp_form_datamodel/platform/framework/Model.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -94,9 +95,8 @@ ModelElement Model::Impl::adopt(std::unique_ptr<ModelElement::Impl> element) {
 
 void Model::Impl::makeCanonical(ProxyId& id) const {
     // Only a value with a capital letter can differ from its canonical form, so the common one costs a scan alone.
-    bool capital = false;
-    for (char16_t const unit : id.value) capital |= unit >= u'A' && unit <= u'Z';
-    if (capital && id.scheme == uuidScheme)
+    auto const isCapital = [](char16_t unit) { return unit >= u'A' && unit <= u'Z'; };
+    if (id.scheme == uuidScheme && std::ranges::any_of(id.value, isCapital))
         if (auto const uuid = parseUuid(fl::i18n::ustring_to_utf8(id.value)))
             id.value = fl::i18n::utf8_to_ustring(formatUuid(*uuid));
     if (id.model && *id.model == getId()) id.model.reset();
