@@ -19,9 +19,8 @@ public:
 
     /// The members, without the proxies that stay unresolved.
     virtual std::vector<ModelElement> getAllValues() const = 0;
-    /// Everything that is stored, without resolving anything. This body serves only a collection whose members never
-    /// include a proxy and whose `getAllValues` resolves nothing.
-    virtual std::vector<ModelElement> getAllValuesAndProxies() const { return getAllValues(); }
+    /// Everything that is stored, without resolving anything.
+    virtual std::vector<ModelElement> getAllValuesAndProxies() const = 0;
     /// Never null; it lives as long as the collection.
     virtual GenericCollectionInterface* getGenericInterface() const = 0;
 
