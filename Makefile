@@ -25,7 +25,8 @@ INSTALLED = $(CURDIR)/build/installed
 # What check-install builds with each compiler, it builds with these; the chosen one comes first and builds the rest.
 CHECK_COMPILERS = $(CXX_COMMAND) $(filter-out $(CXX_COMMAND),g++ clang++)
 
-.PHONY: build test demo bench sanitize check-install lint format clean configure-release configure-sanitize
+.PHONY: build test demo bench sanitize check-install lint format clean configure-release configure-sanitize \
+    configure-threads
 
 build: configure-release
 	$(BUILD)
@@ -45,9 +46,13 @@ bench: configure-release
 	$(BUILD) --target form_benchmark
 	build/$(RELEASE)/bin/form_benchmark
 
-sanitize: configure-sanitize
+# The tests in which another thread meets the model's run under ThreadSanitizer too.
+sanitize: configure-sanitize configure-threads
 	cmake --build --preset sanitize$(PRESET_SUFFIX) -j $(JOBS)
 	ctest --preset sanitize$(PRESET_SUFFIX) -j $(JOBS)
+	cmake --build --preset threads$(PRESET_SUFFIX) -j $(JOBS) --target framework_test events_test
+	build/threads$(PRESET_SUFFIX)/bin/framework_test --gtest_filter='Threads.*'
+	build/threads$(PRESET_SUFFIX)/bin/events_test --gtest_filter='*AnotherThread*'
 
 # Every header compiles alone, and installed, also with g++ and clang++ under each standard from C++20 on that they know
 # and the warnings of a strict build. Against an installed copy, the examples and the programs of the README and the
@@ -105,7 +110,7 @@ format:
 clean:
 	rm -rf build
 
-configure-release configure-sanitize: configure-%:
-	@tools/install-packages $(LIBRARY_PACKAGES) $(if $(filter sanitize,$*),$(SANITIZER_PACKAGES)) libgtest-dev \
+configure-release configure-sanitize configure-threads: configure-%:
+	@tools/install-packages $(LIBRARY_PACKAGES) $(if $(filter sanitize threads,$*),$(SANITIZER_PACKAGES)) libgtest-dev \
 	    libgmock-dev libbenchmark-dev
 	cmake --preset $*$(PRESET_SUFFIX) -DFORM_BUILD_TESTS=ON -DFORM_BUILD_EXAMPLES=ON

@@ -230,6 +230,25 @@ double addProxies(long size) {
     return ns;
 }
 
+/// Connects a listener to a button that `size` listen to, and disconnects the oldest, so that as many listen again.
+double connectListener(long size) {
+    Tree tree(1);
+    Button const button = Button::cast(tree.panel->getChildren()->peek(0));
+    auto const listener = [&] { return meta::makeHandler([&](auto const&, auto const&) { ++tree.heard.calls; }); };
+    std::deque<boost::signals2::connection> connections;
+    for (long i = 0; i < size; ++i) connections.push_back(button->fire.connect(listener()));
+    double const ns = nsPer(edits, [&] {
+        for (long i = 0; i < edits; ++i) {
+            connections.front().disconnect();
+            connections.pop_front();
+            connections.push_back(button->fire.connect(listener()));
+        }
+    });
+    button->invoke(Button::metaClass()->findOperation(u"fire"), {Value::of(ResultHolder::create(tree.model))});
+    require(tree.heard.calls == size, "listeners after connects");
+    return ns;
+}
+
 /// Replaces the last slot of `list` as many times as it has slots, turn about with one of two spare elements. The
 /// element that leaves holds no other slot, and so leaves its container.
 template <class T>
@@ -638,6 +657,7 @@ int main(int argc, char** argv) {
     add("script_set", scriptSet);
     addAtTwoSizes("insert_unique", insertUnique);
     addAtTwoSizes("add_proxy", addProxies);
+    addAtTwoSizes("connect", connectListener);
     addAtTwoSizes("replace_item", replaceItem);
     addAtTwoSizes("replace_child", replaceChild);
     addAtTwoSizes("observe", observe);

@@ -15,6 +15,11 @@ if(FORM_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(FORM_SANITIZE_THREADS)
+    # It does not see fences, and says so of each; none stands between the threads of the tests that it runs.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    add_link_options(-fsanitize=thread)
+endif()
 
 # form_add_library(<name> <exported name> <header>...)
 # Declares one of the two shared libraries; each folder under src/ then adds its own sources to it. The file is
@@ -41,7 +46,7 @@ function(form_add_library name exported_as)
     target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     # The registries keep pointers into both libraries until the process ends.
     target_link_options(${name} PRIVATE LINKER:-z,nodelete)
-    if(NOT FORM_SANITIZE)  # clang leaves the sanitizer runtime to the executable
+    if(NOT FORM_SANITIZE AND NOT FORM_SANITIZE_THREADS)  # clang leaves the sanitizer runtime to the executable
         target_link_options(${name} PRIVATE LINKER:--no-undefined)
     endif()
 endfunction()

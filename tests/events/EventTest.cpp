@@ -214,6 +214,62 @@ TEST_F(Events, ListenersMayConnectAndDisconnect) {
     EXPECT_THAT(heard(), ElementsAre("late"));
 }
 
+TEST_F(Events, ANestedDeliveryCallsNoListenerWhoseConnectionHasEnded) {
+    // One that disconnects itself and then raises its own event again.
+    connection self;
+    self = listen(form->commit, "self", [&] {
+        if (!self.connected()) return;
+        self.disconnect();
+        raise(form, u"commit");
+    });
+    raise(form, u"commit");
+    EXPECT_THAT(heard(), ElementsAre("self"));
+
+    // "a" destroys the owner in the delivery that "b" raised `depth` deliveries deep: "b" is not called there, though
+    // the delivery that called it keeps it alive.
+    struct Way {
+        std::string name;
+        std::function<void(Form::Impl&)> destroy;
+        std::vector<std::string> alsoHeard;
+    };
+    Form const other = make<Form>();
+    listen(other->cancel, "other");
+    std::vector<Way> const ways{
+        {"destroy", [](Form::Impl& owner) { owner.destroy(); }, {}},
+        {"destroy in a transaction",
+         [](Form::Impl& owner) {
+             Transaction transaction = owner.getModel()->beginTransaction();
+             owner.destroy();
+             transaction.commit();
+         },
+         {}},
+        {"destroy, then raise another event",
+         [&](Form::Impl& owner) {
+             owner.destroy();
+             raise(other, u"cancel");
+         },
+         {"other"}},
+    };
+    for (Way const& way : ways)
+        for (int const depth : {1, 3}) {
+            SCOPED_TRACE(way.name + " at depth " + std::to_string(depth));
+            Form::Impl* const owner = make<Form>().get();
+            int deliveries = 0;
+            listen(owner->commit, "a", [&, owner] {
+                if (deliveries == depth) way.destroy(*owner);
+            });
+            listen(owner->commit, "b", [&, owner] {
+                if (deliveries < depth) ++deliveries, raise(owner->This(), u"commit");
+            });
+            raise(owner->This(), u"commit");
+            std::vector<std::string> expected;
+            for (int i = 0; i < depth; ++i) expected.insert(expected.end(), {"a", "b"});
+            expected.push_back("a");
+            expected.insert(expected.end(), way.alsoHeard.begin(), way.alsoHeard.end());
+            EXPECT_EQ(heard(), expected);
+        }
+}
+
 TEST_F(Events, PassOverAListenerWhileItsConnectionIsBlocked) {
     connection const blocked = listen(form->commit, "blocked");
     listen(form->commit, "heard");
@@ -259,6 +315,29 @@ TEST_F(Events, AConnectionMayBeEndedFromAnotherThreadWhileTheModelsThreadDeliver
     raise(form, u"commit");
     EXPECT_EQ(counts.calls, calls);
     EXPECT_EQ(counts.released, listeners);
+}
+
+TEST_F(Events, AConnectionMayBeBlockedFromAnotherThreadWhileTheModelsThreadDelivers) {
+    std::atomic<long> calls = 0;
+    connection const blocked = form->commit.connect(
+        meta::makeHandler([&](ModelElement const&, Values const&) { calls.fetch_add(1, std::memory_order_relaxed); }));
+    listen(form->commit, "heard");
+
+    std::atomic<bool> done = false;
+    std::thread blocking([&] {
+        for (int i = 0; i < 2'000; ++i) boost::signals2::shared_connection_block const block(blocked);
+        done = true;
+    });
+    long raises = 0;
+    do raise(form, u"commit"), ++raises;
+    while (!done);
+    blocking.join();
+    EXPECT_LE(calls, raises);
+    EXPECT_EQ(heard().size(), std::size_t(raises));
+
+    long const before = calls;
+    raise(form, u"commit");
+    EXPECT_EQ(calls, before + 1);
 }
 
 TEST_F(Events, AListenerThatThrowsEndsItsOwnDeliveryOnly) {

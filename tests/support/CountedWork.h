@@ -8,6 +8,7 @@
 // Include this header in one source file of a test binary only: it replaces the global allocator, or, under
 // AddressSanitizer, hooks into the sanitizer's own.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <ctime>
@@ -24,11 +25,17 @@ struct Allocations {
 
 namespace counted {
 
-inline Allocations made;  ///< since the start of the process
+// Since the start of the process, by every thread.
+inline std::atomic<std::size_t> count = 0;
+inline std::atomic<std::size_t> bytes = 0;
 
-inline void note(std::size_t bytes) noexcept {
-    ++made.count;
-    made.bytes += bytes;
+inline void note(std::size_t size) noexcept {
+    count.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
+}
+
+inline Allocations made() noexcept {
+    return {count.load(std::memory_order_relaxed), bytes.load(std::memory_order_relaxed)};
 }
 
 }  // namespace counted
@@ -36,9 +43,10 @@ inline void note(std::size_t bytes) noexcept {
 /// The allocations that `work` makes, of any thread, while it runs.
 template <class Work>
 Allocations allocationsOf(Work&& work) {
-    Allocations const before = counted::made;
+    Allocations const before = counted::made();
     work();
-    return {counted::made.count - before.count, counted::made.bytes - before.bytes};
+    Allocations const after = counted::made();
+    return {after.count - before.count, after.bytes - before.bytes};
 }
 
 /// The processor time that this thread has used.

@@ -24,9 +24,9 @@ public:
     Operation const& getOperation() const noexcept { return m_operation; }
 
     /// Adds a listener behind those already there. It stays until it is disconnected or the owner is gone for good;
-    /// dropping the connection does not end it, and ending it is safe on any thread, also during a delivery. An empty
-    /// listener, or an owner that is gone for good, gives a connection that is not connected, and the listener is
-    /// released at once.
+    /// dropping the connection does not end it, and ending or blocking it is safe on any thread, also during a
+    /// delivery. An empty listener, or an owner that is gone for good, gives a connection that is not connected, and
+    /// the listener is released at once.
     virtual boost::signals2::connection connect(std::unique_ptr<ReflectiveHandler> listener) = 0;
 
 protected:
