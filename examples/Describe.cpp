@@ -3,11 +3,6 @@
 #include <sstream>
 
 #include "zorvapp_form_datamodel/platform/foundation/Unicode.h"
-#include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
-#include "zorvapp_form_datamodel/platform/framework/Builder.h"
-#include "zorvapp_form_datamodel/platform/framework/ReferenceCollection.h"
-#include "zorvapp_form_datamodel/platform/framework/meta/MetaRegistry.h"
-#include "zorvapp_form_datamodel/platform/framework/meta/PropertySerializerRegistry.h"
 
 using namespace kz::zero;
 using fl::i18n::ustring_to_utf8;

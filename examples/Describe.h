@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "zorvapp_form_datamodel/platform/framework/ModelElement.h"
+#include "zorvapp_form_datamodel/FormModel.h"
 
 // Text for elements and values. This is all done by reflection: nothing here knows a class of the form model.
 

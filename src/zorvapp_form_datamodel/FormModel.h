@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole class API of the form model, in namespace zorvgui::internal::form::model, with what of the framework
-// (kz::zero) an application needs to use it: models, transactions, observers, listeners and errors.
+// (kz::zero) an application needs to use it: models, transactions, observers, listeners, reflection and errors.
 
 #include "zorvapp_form_datamodel/platform/foundation/Standard.h"
 #if __cplusplus >= 202002L
