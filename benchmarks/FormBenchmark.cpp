@@ -249,6 +249,22 @@ double connectListener(long size) {
     return ns;
 }
 
+/// Raises the event of a button that `size` listened to, of whom every other one has disconnected since; per listener.
+double raiseAfterDisconnects(long size) {
+    Tree tree(1);
+    Button const button = Button::cast(tree.panel->getChildren()->peek(0));
+    std::vector<boost::signals2::connection> connections;
+    for (long i = 0; i < size; ++i)
+        connections.push_back(
+            button->fire.connect(meta::makeHandler([&](auto const&, auto const&) { ++tree.heard.calls; })));
+    for (long i = 0; i < size; i += 2) connections[i].disconnect();
+    meta::Operation const fire = Button::metaClass()->findOperation(u"fire");
+    std::vector const arguments{Value::of(ResultHolder::create(tree.model))};
+    double const ns = nsPer(size, [&] { button->invoke(fire, arguments); });
+    require(tree.heard.calls == size / 2, "listeners heard after disconnects");
+    return ns;
+}
+
 /// Replaces the last slot of `list` as many times as it has slots, turn about with one of two spare elements. The
 /// element that leaves holds no other slot, and so leaves its container.
 template <class T>
@@ -658,6 +674,7 @@ int main(int argc, char** argv) {
     addAtTwoSizes("insert_unique", insertUnique);
     addAtTwoSizes("add_proxy", addProxies);
     addAtTwoSizes("connect", connectListener);
+    addAtTwoSizes("raise_after_disconnects", raiseAfterDisconnects);
     addAtTwoSizes("replace_item", replaceItem);
     addAtTwoSizes("replace_child", replaceChild);
     addAtTwoSizes("observe", observe);
