@@ -1,4 +1,6 @@
 // Reflection can convert the form model's values for as long as the library is loaded, with or without its package.
+// The library is never unloaded (it is linked so), so its marshalers stay until the process ends: a static that the
+// program destroys after the library's own, as one made before the library was loaded, converts as it did in main.
 
 #include "zorvapp_form_datamodel/scripting/TypeMarshalers.h"
 
@@ -22,14 +24,14 @@ template <class T>
 using MarshalerOf = std::conditional_t<std::is_enum_v<T>, kz::zero::lq::PolicyBasedEnumValueMarshaler<T>,
                                        kz::zero::lq::PolicyBasedValueMarshaler<T>>;
 
-/// Keeps the types whose marshalers it registered, so that it can withdraw them without looking anything up: looking
-/// a type up by its name allocates, and the process may be leaving because memory has run out.
+/// Keeps the types whose marshalers it registered, so that a registration that fails part-way withdraws them without
+/// looking anything up: looking a type up by its name allocates, and memory may be what has run out. Nothing withdraws
+/// them at exit.
 template <class... T>
 class MarshalerRegistration {
 public:
     constexpr MarshalerRegistration() noexcept = default;
     MarshalerRegistration(MarshalerRegistration const&) = delete;
-    ~MarshalerRegistration() { withdraw(); }
 
     void registerAll() {
         if (!m_registered.back().isEmpty()) return;
