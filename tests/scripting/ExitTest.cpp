@@ -36,23 +36,26 @@ struct Keeper {
     }
 };
 
-[[noreturn]] void leaveWithAKeeper(bool tellsARefusal) {
+/// A host that loads the library and makes a panel, or one that only opens the library, so that the package's first
+/// need comes while the process leaves.
+[[noreturn]] void leaveWithAKeeper(bool tellsARefusal, bool needsThePackage) {
     static Keeper keeper{tellsARefusal, {}};  // made before the library is loaded, so destroyed after its statics
-    script::load(FORM_LIBRARY);
+    void* const library = dlopen(FORM_LIBRARY, RTLD_NOW);
+    if (needsThePackage) script::load(FORM_LIBRARY);
     keeper.model = script::construct("kz.zero.Model");
-    makeAPanelAlignedRight(keeper.model);
+    if (needsThePackage) makeAPanelAlignedRight(keeper.model);
     // Closed as far as this host is concerned, the library stays until the process ends.
-    void* const library = dlopen(FORM_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     dlclose(library);
-    dlclose(library);
+    if (needsThePackage) dlclose(library);  // the load's own
     if (!dlopen(FORM_LIBRARY, RTLD_NOW | RTLD_NOLOAD)) std::_Exit(4);
     std::exit(0);
 }
 
 TEST(Exit, AStaticMadeBeforeTheLoadConvertsTheModelsValuesAsTheProcessLeaves) {
     ASSERT_EQ(dlopen(FORM_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr) << "this process has loaded the library";
-    EXPECT_EXIT(leaveWithAKeeper(true), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(leaveWithAKeeper(false), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(leaveWithAKeeper(true, true), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(leaveWithAKeeper(false, true), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(leaveWithAKeeper(true, false), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -490,8 +490,7 @@ TEST_P(OutOfMemoryInARefusal, RaisesBadAllocAndNothingElse) {
 
     for (long allocations = 0;; ++allocations) {
         bool ranOut = false;
-        std::string const raised =
-            raisedBy([&] { ranOut = !getsBy(allocations, [&] { GetParam().refuse(scene); }); });
+        std::string const raised = raisedBy([&] { ranOut = !getsBy(allocations, [&] { GetParam().refuse(scene); }); });
         if (!ranOut) {
             EXPECT_EQ(raised, GetParam().raised) << "with " << allocations;
             EXPECT_GT(allocations, 2);

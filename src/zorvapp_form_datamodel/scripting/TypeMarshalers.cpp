@@ -25,8 +25,7 @@ using MarshalerOf = std::conditional_t<std::is_enum_v<T>, kz::zero::lq::PolicyBa
                                        kz::zero::lq::PolicyBasedValueMarshaler<T>>;
 
 /// Keeps the types whose marshalers it registered, so that a registration that fails part-way withdraws them without
-/// looking anything up: looking a type up by its name allocates, and memory may be what has run out. Nothing withdraws
-/// them at exit.
+/// looking anything up: looking a type up by its name allocates, and memory may be what has run out.
 template <class... T>
 class MarshalerRegistration {
 public:
@@ -34,11 +33,11 @@ public:
     MarshalerRegistration(MarshalerRegistration const&) = delete;
 
     void registerAll() {
-        if (!m_registered.back().isEmpty()) return;
+        if (!m_kept.registered.back().isEmpty()) return;
         MetaPackageZorvapp_form_datamodel::getInstance();  // registers the types
         try {
             std::size_t next = 0;
-            (registerOne<T>(m_registered[next++]), ...);
+            (registerOne<T>(m_kept.registered[next++]), ...);
         } catch (...) {
             withdraw();
             throw;
@@ -55,14 +54,20 @@ private:
 
     /// Allocates nothing.
     void withdraw() noexcept {
-        for (Type& type : m_registered) {
+        for (Type& type : m_kept.registered) {
             if (type.isEmpty()) continue;
             Registrar::unregisterTypeMarshaler(type);
             type = Type();
         }
     }
 
-    std::array<Type, sizeof...(T)> m_registered;
+    /// Never destroyed, as what it keeps is never withdrawn at exit: a first need while the process leaves finds the
+    /// marshalers registered.
+    union Kept {
+        constexpr Kept() noexcept : registered() {}
+        ~Kept() {}
+        std::array<Type, sizeof...(T)> registered;
+    } m_kept;
 };
 
 /// Constant-initialized: there before any static initializer of the library runs.
