@@ -18,6 +18,7 @@ class BaseMsgID {
 public:
     using Argument = std::variant<long, std::string, std::u16string>;
 
+    /// Takes the arguments as they were made: a list in braces has copied each as a variant.
     BaseMsgID(std::string_view catalog, std::string_view key, std::vector<Argument> arguments = {})
         : m_arguments(std::move(arguments)), m_catalog(catalog), m_key(key) {}
 
