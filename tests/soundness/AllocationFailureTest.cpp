@@ -461,6 +461,47 @@ TEST_P(OutOfMemoryInAScriptCall, ChangesAllOrNothingAndLeaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, OutOfMemoryInAScriptCall, testing::ValuesIn(scriptCalls));
 
+// A refusal copies its arguments into its message, and the message into the exception: memory that runs out there
+// raises std::bad_alloc, and nothing else. Each argument is long enough that its copy allocates.
+struct Refusal {
+    char const* raised;  ///< with its arguments
+    void (*refuse)(Scene&);
+};
+
+void PrintTo(Refusal const& refusal, std::ostream* out) { *out << refusal.raised; }
+
+constexpr Refusal refusals[] = {
+    {"CannotCastIncompatibleTypes(zorvgui.internal.form.model.LinkParam)",
+     [](Scene&) { Value::of(LinkParam()).checkCompatible<bool>(); }},
+    {"CannotAddIncompatibleTypes(zorvgui.internal.form.model.KeyValuePair, zorvgui.internal.form.model.Widget)",
+     [](Scene& s) { s.right->getChildren()->genericAdd(s.pair); }},
+    {"NoSuchProperty(Key, zorvgui.internal.form.model.Panel)",
+     [](Scene& s) { (void)s.right->getPropertyValue(KeyValuePairProperties::Key::property()); }},
+    {"NoSuchMethod(noSuchMethodOfAnyPanel, zorvgui.internal.form.model.Panel)",
+     [](Scene& s) { (void)script::Value(s.right).call("noSuchMethodOfAnyPanel"); }},
+};
+
+class OutOfMemoryInARefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(OutOfMemoryInARefusal, RaisesBadAllocAndNothingElse) {
+    Scene scene;
+    EXPECT_EQ(raisedBy([&] { GetParam().refuse(scene); }), GetParam().raised);  // also what is made once per process
+    long const liveBefore = liveAllocations;
+
+    for (long allocations = 0;; ++allocations) {
+        bool ranOut = false;
+        std::string const raised = raisedBy([&] { ranOut = !getsBy(allocations, [&] { GetParam().refuse(scene); }); });
+        if (!ranOut) {
+            EXPECT_EQ(raised, GetParam().raised) << "with " << allocations;
+            EXPECT_GT(allocations, 2);
+            break;
+        }
+        EXPECT_EQ(liveAllocations, liveBefore) << "with " << allocations;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, OutOfMemoryInARefusal, testing::ValuesIn(refusals));
+
 // Releasing a value needs no memory, however deep its cells and records nest and whatever its objects kept alive.
 struct Release {
     char const* name;

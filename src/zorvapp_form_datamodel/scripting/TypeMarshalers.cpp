@@ -1,4 +1,6 @@
 // Reflection can convert the form model's values for as long as the library is loaded, with or without its package.
+// The library is never unloaded (it is linked so), so its marshalers stay until the process ends: a static that the
+// program destroys after the library's own, as one made before the library was loaded, converts as it did in main.
 
 #include "zorvapp_form_datamodel/scripting/TypeMarshalers.h"
 
@@ -22,21 +24,20 @@ template <class T>
 using MarshalerOf = std::conditional_t<std::is_enum_v<T>, kz::zero::lq::PolicyBasedEnumValueMarshaler<T>,
                                        kz::zero::lq::PolicyBasedValueMarshaler<T>>;
 
-/// Keeps the types whose marshalers it registered, so that it can withdraw them without looking anything up: looking
-/// a type up by its name allocates, and the process may be leaving because memory has run out.
+/// Keeps the types whose marshalers it registered, so that a registration that fails part-way withdraws them without
+/// looking anything up: looking a type up by its name allocates, and memory may be what has run out.
 template <class... T>
 class MarshalerRegistration {
 public:
     constexpr MarshalerRegistration() noexcept = default;
     MarshalerRegistration(MarshalerRegistration const&) = delete;
-    ~MarshalerRegistration() { withdraw(); }
 
     void registerAll() {
-        if (!m_registered.back().isEmpty()) return;
+        if (!m_kept.registered.back().isEmpty()) return;
         MetaPackageZorvapp_form_datamodel::getInstance();  // registers the types
         try {
             std::size_t next = 0;
-            (registerOne<T>(m_registered[next++]), ...);
+            (registerOne<T>(m_kept.registered[next++]), ...);
         } catch (...) {
             withdraw();
             throw;
@@ -53,14 +54,20 @@ private:
 
     /// Allocates nothing.
     void withdraw() noexcept {
-        for (Type& type : m_registered) {
+        for (Type& type : m_kept.registered) {
             if (type.isEmpty()) continue;
             Registrar::unregisterTypeMarshaler(type);
             type = Type();
         }
     }
 
-    std::array<Type, sizeof...(T)> m_registered;
+    /// Never destroyed, as what it keeps is never withdrawn at exit: a first need while the process leaves finds the
+    /// marshalers registered.
+    union Kept {
+        constexpr Kept() noexcept : registered() {}
+        ~Kept() {}
+        std::array<Type, sizeof...(T)> registered;
+    } m_kept;
 };
 
 /// Constant-initialized: there before any static initializer of the library runs.

@@ -42,6 +42,13 @@ struct AsUtf8 {
 
 }  // namespace
 
+BaseMsgID::BaseMsgID(BaseMsgID const& other) : m_catalog(other.m_catalog), m_key(other.m_key) {
+    m_arguments.reserve(other.m_arguments.size());
+    for (Argument const& argument : other.m_arguments) std::visit([this](auto const& value) { add(value); }, argument);
+}
+
+BaseMsgID& BaseMsgID::operator=(BaseMsgID const& other) { return *this = BaseMsgID(other); }
+
 std::string BaseMsgID::text() const {
     auto const sentence = std::ranges::find(sentences, m_key, &Sentence::key);
     if (sentence == std::end(sentences)) return m_catalog + ':' + m_key;

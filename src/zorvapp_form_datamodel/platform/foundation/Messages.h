@@ -13,14 +13,14 @@ struct CannotModifyProxy : resource_core::BaseMsgID {
 
 struct CannotCastIncompatibleTypes : resource_core::BaseMsgID {
     explicit CannotCastIncompatibleTypes(std::u16string const& offeredType)
-        : BaseMsgID(catalogId, "CannotCastIncompatibleTypes", {offeredType}) {}
+        : BaseMsgID(catalogId, "CannotCastIncompatibleTypes", offeredType) {}
     explicit CannotCastIncompatibleTypes(std::string const& scriptingClass)
-        : BaseMsgID(catalogId, "CannotCastIncompatibleTypes", {scriptingClass}) {}
+        : BaseMsgID(catalogId, "CannotCastIncompatibleTypes", scriptingClass) {}
 };
 
 struct CannotAddIncompatibleTypes : resource_core::BaseMsgID {
     CannotAddIncompatibleTypes(std::u16string const& offeredClass, std::u16string const& expectedClass)
-        : BaseMsgID(catalogId, "CannotAddIncompatibleTypes", {offeredClass, expectedClass}) {}
+        : BaseMsgID(catalogId, "CannotAddIncompatibleTypes", offeredClass, expectedClass) {}
 };
 
 struct CannotAddNonExistentObject : resource_core::BaseMsgID {
@@ -45,7 +45,7 @@ struct CannotCreateWithoutModel : resource_core::BaseMsgID {
 
 struct CannotSetReadOnlyProperty : resource_core::BaseMsgID {
     explicit CannotSetReadOnlyProperty(std::u16string const& property)
-        : BaseMsgID(catalogId, "CannotSetReadOnlyProperty", {property}) {}
+        : BaseMsgID(catalogId, "CannotSetReadOnlyProperty", property) {}
 };
 
 struct InvalidValue : resource_core::BaseMsgID {
@@ -54,7 +54,7 @@ struct InvalidValue : resource_core::BaseMsgID {
 
 struct NoSuchProperty : resource_core::BaseMsgID {
     NoSuchProperty(std::u16string const& property, std::u16string const& type)
-        : BaseMsgID(catalogId, "NoSuchProperty", {property, type}) {}
+        : BaseMsgID(catalogId, "NoSuchProperty", property, type) {}
 };
 
 struct UniquenessConstraint : resource_core::BaseMsgID {
@@ -85,20 +85,20 @@ struct key_InvalidHandle : resource_core::BaseMsgID {
 // The rest is raised by the scripting host alone.
 
 struct key_CannotLoadLibrary : resource_core::BaseMsgID {
-    explicit key_CannotLoadLibrary(std::string const& reason) : BaseMsgID(catalogId, "CannotLoadLibrary", {reason}) {}
+    explicit key_CannotLoadLibrary(std::string const& reason) : BaseMsgID(catalogId, "CannotLoadLibrary", reason) {}
 };
 
 struct key_NoConstructor : resource_core::BaseMsgID {
-    explicit key_NoConstructor(std::string const& type) : BaseMsgID(catalogId, "NoConstructor", {type}) {}
+    explicit key_NoConstructor(std::string const& type) : BaseMsgID(catalogId, "NoConstructor", type) {}
 };
 
 struct key_NoSuchClass : resource_core::BaseMsgID {
-    explicit key_NoSuchClass(std::string const& name) : BaseMsgID(catalogId, "NoSuchClass", {name}) {}
+    explicit key_NoSuchClass(std::string const& name) : BaseMsgID(catalogId, "NoSuchClass", name) {}
 };
 
 struct key_NoSuchMethod : resource_core::BaseMsgID {
     key_NoSuchMethod(std::string const& method, std::string const& type)
-        : BaseMsgID(catalogId, "NoSuchMethod", {method, type}) {}
+        : BaseMsgID(catalogId, "NoSuchMethod", method, type) {}
 };
 
 }  // namespace component_TARNEX::catalog_class

@@ -12,7 +12,7 @@ class EmptyParentPackage::Registrar {
 public:
     /// Takes the place of an earlier one.
     static void registerTypeMarshaler(meta::Type const& type, std::unique_ptr<ValueMarshaler> marshaler);
-    /// Allocates nothing, so that a library may withdraw its marshalers while the process exits short of memory.
+    /// Allocates nothing, so that a library may withdraw its marshalers when memory has run out.
     static void unregisterTypeMarshaler(meta::Type const& type) noexcept;
 
     /// Valid until it is replaced or withdrawn. Raises CannotCastIncompatibleTypes for a type that has none. A type
