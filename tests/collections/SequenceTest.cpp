@@ -1,4 +1,6 @@
 #include <iterator>
+#include <type_traits>
+#include <utility>
 
 #include "CollectionFixture.h"
 #include "zorvapp_form_datamodel/values/PrimitiveSequence.h"
@@ -81,6 +83,22 @@ static_assert(
 static_assert(std::ranges::forward_range<UnorderedElementSet<Tab>> &&
               steps<UnorderedElementSet<Tab>, std::forward_iterator_tag>);
 static_assert(std::ranges::forward_range<PairMap> && steps<PairMap, std::forward_iterator_tag>);
+
+/// Whether a member can be written through what a position of `C` reads, by assignment, moved from or not, or as the
+/// standard library's algorithms write. A read gives a copy of the handle, and a write into it would change nothing.
+template <class C, class Position = typename C::iterator, class T = typename C::value_type>
+constexpr bool writesThrough = std::is_assignable_v<decltype(*std::declval<Position>()), T> ||
+                               std::is_assignable_v<decltype(std::move(*std::declval<Position>())), T> ||
+                               std::indirectly_writable<Position, T> || std::output_iterator<Position, T>;
+
+// None can be written through: each collection is edited through its own operations, as a list of values is.
+static_assert(!writesThrough<ElementSequence<Widget>>);
+static_assert(!writesThrough<ElementSequence<Item>>);
+static_assert(!writesThrough<Tabs>);
+static_assert(!writesThrough<UnorderedElementSet<Tab>>);
+static_assert(!writesThrough<PairMap>);
+static_assert(!writesThrough<Lines>);
+static_assert(!std::is_assignable_v<decltype(std::declval<ElementSequence<Widget>::iterator>()[0]), Widget>);
 
 TEST_F(Sequence, TheStandardLibraryStepsThePositionsAsTheCollectionDoes) {
     for (auto const& [child, tag] : {std::pair{a, u"2"}, {b, u"3"}, {c, u"1"}}) child->setWidgetTag(tag);

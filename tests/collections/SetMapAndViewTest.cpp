@@ -465,6 +465,102 @@ TEST_F(TabView, ErasesOnlyARangeOfItsOwnPositions) {
     EXPECT_EQ(stored(all), (Elements{loose, otherPanel, second}));
 }
 
+// A change of the children may leave a position of the view standing on another kind of child, or on a tab: it reads
+// the tab that stands there, or is refused, and never hands out another child as a tab.
+TEST_F(TabView, APositionThatTheChildrenMovedUnderReadsATabOrIsRefused) {
+    using Position = decltype(tabs->begin());
+    all->add(make<Button>());  // loose, first, otherPanel, second, a button
+    struct Case {
+        char const* what;
+        std::function<Position()> edit;  ///< takes a position, changes the children and gives the position
+        ModelElement reads;              ///< empty where the read is refused
+    };
+    Case const cases[] = {
+        {"a button inserted before it",
+         [&] {
+             Position const position = tabs->find(second);
+             all->insert(all->begin(), make<Button>());
+             return position;
+         },
+         {}},
+        {"a tab inserted where it stands",
+         [&] {
+             Position const position = tabs->find(second);
+             all->insert(all->begin() + 3, third);
+             return position;
+         },
+         third},
+        {"a child before it erased",
+         [&] {
+             Position const position = tabs->find(second);
+             all->erase(all->begin());
+             return position;
+         },
+         {}},
+        {"its tab replaced by a button",
+         [&] {
+             Position const position = tabs->find(second);
+             all->replace(all->begin() + 3, make<Button>());
+             return position;
+         },
+         {}},
+        {"the tabs before it erased through the view",
+         [&] {
+             Position const position = tabs->find(second);
+             tabs->erase(tabs->begin(), position);
+             return position;
+         },
+         {}},
+        {"a button added where its end stood",
+         [&] {
+             Position const position = std::next(tabs->find(second));
+             all->add(make<Button>());
+             return position;
+         },
+         {}},
+    };
+    for (auto const& [what, edit, reads] : cases) {
+        SCOPED_TRACE(what);
+        kz::zero::Transaction const undone = model->beginTransaction();
+        Position const position = edit();
+        if (reads)
+            EXPECT_EQ(*position, reads);
+        else
+            EXPECT_RAISES("InvalidValue", *position);
+    }
+    ASSERT_EQ(stored(tabs), (Elements{first, second}));
+
+    // An undo moves the children as much as an edit does.
+    Position undoneFirst;
+    abandon([&] {
+        all->insert(all->begin(), third);
+        undoneFirst = tabs->begin();
+    });
+    EXPECT_RAISES("InvalidValue", *undoneFirst);
+
+    // A proxy that the view shows as a tab may stand for a button, which takes its slot when a read resolves it.
+    Button const gone = make<Button>();
+    Tab const proxy = proxyFor<Tab>(gone);
+    boost::uuids::uuid const id = gone->getUuid();
+    gone->destroy();
+    all->add(proxy);
+    Position const onProxy = tabs->find(proxy);
+    Button const back = Button::Builder(model).create(id);
+    EXPECT_RAISES("InvalidValue", *onProxy);
+    EXPECT_EQ(all->peek(5), back);
+
+    // A walk whose every step adds a child: the view's end moves on, but its positions stop where their end stood.
+    Elements walked;
+    auto const walk = [&] {
+        for (auto position = tabs->begin(); position != tabs->end(); ++position) {
+            walked.push_back(*position);
+            all->add(make<Button>());
+        }
+    };
+    EXPECT_RAISES("InvalidValue", walk());
+    EXPECT_EQ(walked, (Elements{first, second}));
+}
+
 TEST_F(TabView, ListsAnUnresolvedTabAndCountsPositionsAmongAllChildren) {
     Tab const proxy = danglingProxy<Tab>();
     all->add(proxy);

@@ -120,6 +120,8 @@ private:
     static SequenceCore const& none() noexcept;
 
     std::vector<ModelElement> const& slots() const noexcept { return m_elements.items(); }
+    /// Grows with every change of the slots, their undo included.
+    std::size_t generation() const noexcept { return m_elements.generation(); }
 
     /// The first slot that holds the element as stored, or the size.
     std::size_t indexOf(ModelElement const& element) const noexcept;

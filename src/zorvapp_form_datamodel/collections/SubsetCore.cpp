@@ -21,13 +21,15 @@ void SubsetCore::checkCanJoin(ModelElement const& element) const {
     if (!passesFilter(element)) reportException<kz0::messages::CannotAddIncompatibleObjectSubset>();
 }
 
-SubsetCore::Position SubsetCore::positionFrom(std::size_t index) const {
-    return {IsMember{this}, {m_superset, index}, m_superset.endPosition()};
-}
+SubsetCore::Position SubsetCore::firstPosition() const { return {*this, 0}; }
+
+SubsetCore::Position SubsetCore::endPosition() const { return {*this, m_superset.size()}; }
 
 SubsetCore::Position SubsetCore::findElement(ModelElement const& element) const {
-    return element && passesFilter(element) ? positionFrom(m_superset.resolveAndFind(element)) : endPosition();
+    return element && passesFilter(element) ? Position(*this, m_superset.resolveAndFind(element)) : endPosition();
 }
+
+bool SubsetCore::containsElement(ModelElement const& element) const { return findElement(element) != endPosition(); }
 
 std::size_t SubsetCore::size() const { return std::distance(firstPosition(), endPosition()); }
 
@@ -61,7 +63,7 @@ void SubsetCore::clear() { eraseRange(firstPosition(), endPosition()); }
 
 void SubsetCore::eraseRange(Position first, Position last) {
     // Another view's positions stand where its own filter stops, and so mark a range that would hold other members.
-    require(first.predicate().view == this && last.predicate().view == this);
+    require(first.view() == this && last.view() == this);
     m_superset.eraseWhere(first.base().indexIn(m_superset), last.base().indexIn(m_superset),
                           [this](ModelElement const& element) { return isMember(element); });
 }

@@ -12,10 +12,12 @@ namespace kz::zero {
 /// A position of a typed collection: the untyped `Position` of its core, read as a handle by `Read`.
 ///
 /// It steps as its core's position does and says so to the standard library: random access over a list's position, and
-/// forward over any other. A read gives a handle by value rather than a reference to one. The legacy category names the
-/// same kind of step all the same, as the standard's own `vector<bool>` does for its constant positions, since what
-/// that category asks of a reference holds for the handle: equal positions read the same member, and what a read gave
-/// stays good after the position has moved on or gone.
+/// forward over any other. A read gives a handle by value rather than a reference to one, and a constant one: a write
+/// through the position would change that copy and leave the collection as it was, so it does not compile, and the
+/// algorithms that write through their positions refuse these as they refuse a list of values. The legacy category
+/// names the same kind of step all the same, as the standard's own `vector<bool>` does for its constant positions,
+/// since what that category asks of a reference holds for the handle: equal positions read the same member, and what a
+/// read gave stays good after the position has moved on or gone.
 template <class Position, class Read>
 class TypedPosition {
     static constexpr bool randomAccess = std::random_access_iterator<Position>;
@@ -26,7 +28,7 @@ public:
     using iterator_category = iterator_concept;
     using value_type = std::invoke_result_t<Read, std::iter_reference_t<Position>>;
     using difference_type = std::ptrdiff_t;
-    using reference = value_type;
+    using reference = value_type const;
 
     /// What `->` gives: the handle that a read gives, held for as long as the expression lasts.
     class pointer {

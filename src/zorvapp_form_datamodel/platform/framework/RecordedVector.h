@@ -75,6 +75,7 @@ public:
         void restore(Tally const& tally = {}) noexcept {
             Log& log = *m_vector.m_log;
             log.template undo<true>(m_vector.m_items, m_mark, tally);
+            ++m_vector.m_generation;
             for (Record& record : log.records) {
                 record.m_mark = std::min(record.m_mark, m_mark);
                 record.m_poolMark = std::min(record.m_poolMark, m_poolMark);
@@ -96,9 +97,14 @@ public:
 
     Items const& items() const noexcept { return m_items; }
 
+    /// Grows with every edit and every undo, so that where it has not grown since a look at the items, each of them
+    /// stands where it stood.
+    std::size_t generation() const noexcept { return m_generation; }
+
     /// A way to change the items in any way that a record has no entry for. The caller leaves those before `position`
     /// alone and gives up no capacity. Each of these calls copies what stands from `position` on, so prefer the others.
     Items& editFrom(std::size_t position) {
+        ++m_generation;
         if (Log* const log = recordingLog(); log && !log->covers(position)) {
             std::size_t const count = m_items.size() - position;
             log->makeRoom(count);
@@ -109,6 +115,7 @@ public:
     }
 
     void insert(std::size_t position, T item) {
+        ++m_generation;
         Log* const log = recordingLog();
         if (!log || log->covers(position)) return void(m_items.insert(at(position), std::move(item)));
         log->makeRoom(0);
@@ -123,6 +130,7 @@ public:
     }
 
     void erase(std::size_t first, std::size_t last) {
+        ++m_generation;
         if (Log* const log = recordingLog(); log && !log->covers(first)) {
             log->makeRoom(last - first);
             std::move(at(first), at(last), std::back_inserter(log->pool));
@@ -137,6 +145,7 @@ public:
     }
 
     void replace(std::size_t position, T item) {
+        ++m_generation;
         if (Log* const log = recordingLog(); log && !log->covers(position)) {
             log->makeRoom(1);
             log->pool.push_back(std::move(m_items[position]));
@@ -245,6 +254,7 @@ private:
 
     Items m_items;
     SharedLog<Log> m_log;
+    std::size_t m_generation = 0;
 };
 
 }  // namespace kz::zero
