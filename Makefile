@@ -107,5 +107,5 @@ clean:
 
 configure-release configure-sanitize: configure-%:
 	@tools/install-packages $(LIBRARY_PACKAGES) $(if $(filter sanitize,$*),$(SANITIZER_PACKAGES)) libgtest-dev \
-	    libgmock-dev libbenchmark-dev
+	    libgmock-dev libbenchmark-dev g++ clang
 	cmake --preset $*$(PRESET_SUFFIX) -DFORM_BUILD_TESTS=ON -DFORM_BUILD_EXAMPLES=ON

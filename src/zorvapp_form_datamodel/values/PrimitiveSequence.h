@@ -1,12 +1,45 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/Property.h"
+#include "zorvapp_form_datamodel/platform/utilities/DocRef.h"
+#include "zorvapp_form_datamodel/platform/utilities/FileType.h"
+#include "zorvapp_form_datamodel/platform/utilities/Range.h"
+#include "zorvapp_form_datamodel/values/Enumerations.h"
+#include "zorvapp_form_datamodel/values/Icon.h"
+#include "zorvapp_form_datamodel/values/LinkParam.h"
 #include "zorvapp_form_datamodel/values/PrimitiveCollection.h"
+#include "zorvapp_form_datamodel/values/UiMessage.h"
 
 namespace kz::zero {
+
+namespace internal {
+
+template <class... T>
+struct ValueTypes {};
+
+/// The types of value that the libraries define.
+using LibraryValueTypes =
+    ValueTypes<std::u16string, double, int, unsigned, zorvapp::internal::util::DocRef,
+               zorvapp::internal::util::FileType, zorvapp::internal::util::Range,
+               zorvgui::internal::form::model::AccessoryPosition, zorvgui::internal::form::model::Alignment,
+               zorvgui::internal::form::model::Emphasis, zorvgui::internal::form::model::FieldWidth,
+               zorvgui::internal::form::model::HeadingLevel, zorvgui::internal::form::model::LabelPosition,
+               zorvgui::internal::form::model::MessageType, zorvgui::internal::form::model::Syntax,
+               zorvgui::internal::form::model::TabPosition, zorvgui::internal::form::model::Icon,
+               zorvgui::internal::form::model::LinkParam, zorvgui::internal::form::model::UiMessage>;
+
+/// The empty sequences of some types of value.
+template <class Types>
+struct UnownedSequences;
+
+}  // namespace internal
 
 /// Values in the order given. When its property is unique, a value that it holds already is silently left out.
 /// A position out of range is "InvalidValue".
@@ -58,11 +91,8 @@ public:
 private:
     friend iterator;
 
-    static PrimitiveSequence const& none() {
-        return static_cast<PrimitiveSequence const&>(Base::unowned(
-            typeid(PrimitiveSequence),
-            []() -> std::unique_ptr<AbstractPrimitiveCollection> { return std::make_unique<PrimitiveSequence>(); }));
-    }
+    /// An empty sequence that no collection has and nothing edits, where a position stands that was never taken.
+    static PrimitiveSequence const& none() noexcept;
 
     class SequenceInterface final : public GenericPrimitiveSequenceInterface {
     public:
@@ -122,5 +152,36 @@ private:
     mutable SequenceInterface m_interface{*this};
     bool const m_unique;
 };
+
+template <class... T>
+struct internal::UnownedSequences<internal::ValueTypes<T...>> {
+    template <class U>
+    static constexpr bool holds = (std::is_same_v<U, T> || ...);
+
+    /// Made at the first call, and never destroyed. Not inline, so that the library's instance holds the one copy.
+    static std::tuple<PrimitiveSequence<T>...> const& all() noexcept;
+};
+
+template <class... T>
+std::tuple<PrimitiveSequence<T>...> const& internal::UnownedSequences<internal::ValueTypes<T...>>::all() noexcept {
+    static NeverDestroyed<std::tuple<PrimitiveSequence<T>...> const> const all;
+    return *all;
+}
+
+/// The library makes and keeps one for every type of value that the libraries define, so that a plugin that takes a
+/// position never taken leaves nothing of its own in the library. A type that a program defines has one of the
+/// program's own.
+extern template struct internal::UnownedSequences<internal::LibraryValueTypes>;
+
+template <class T>
+PrimitiveSequence<T> const& PrimitiveSequence<T>::none() noexcept {
+    using Kept = internal::UnownedSequences<internal::LibraryValueTypes>;
+    if constexpr (Kept::holds<T>) {
+        return std::get<PrimitiveSequence>(Kept::all());
+    } else {
+        static NeverDestroyed<PrimitiveSequence const> const none;
+        return *none;
+    }
+}
 
 }  // namespace kz::zero
