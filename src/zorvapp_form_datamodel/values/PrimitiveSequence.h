@@ -1,14 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
-#include <tuple>
 #include <type_traits>
 
 #include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
 #include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/Property.h"
-#include "zorvapp_form_datamodel/platform/utilities/DocRef.h"
 #include "zorvapp_form_datamodel/platform/utilities/FileType.h"
 #include "zorvapp_form_datamodel/platform/utilities/Range.h"
 #include "zorvapp_form_datamodel/values/Enumerations.h"
@@ -24,10 +24,10 @@ namespace internal {
 template <class... T>
 struct ValueTypes {};
 
-/// The types of value that the libraries define.
+/// The types of value whose lists the library makes: its own types of value, and those of the values of its classes'
+/// lists.
 using LibraryValueTypes =
-    ValueTypes<std::u16string, double, int, unsigned, zorvapp::internal::util::DocRef,
-               zorvapp::internal::util::FileType, zorvapp::internal::util::Range,
+    ValueTypes<std::u16string, zorvapp::internal::util::FileType, zorvapp::internal::util::Range,
                zorvgui::internal::form::model::AccessoryPosition, zorvgui::internal::form::model::Alignment,
                zorvgui::internal::form::model::Emphasis, zorvgui::internal::form::model::FieldWidth,
                zorvgui::internal::form::model::HeadingLevel, zorvgui::internal::form::model::LabelPosition,
@@ -155,29 +155,48 @@ private:
 
 template <class... T>
 struct internal::UnownedSequences<internal::ValueTypes<T...>> {
-    template <class U>
-    static constexpr bool holds = (std::is_same_v<U, T> || ...);
+    static constexpr std::size_t count = sizeof...(T);
 
-    /// Made at the first call, and never destroyed. Not inline, so that the library's instance holds the one copy.
-    static std::tuple<PrimitiveSequence<T>...> const& all() noexcept;
+    /// Where `U` stands among the types; `count` when it is none of them.
+    template <class U>
+    static constexpr std::size_t indexOf = [] {
+        constexpr bool same[] = {std::is_same_v<U, T>...};
+        return static_cast<std::size_t>(std::ranges::find(same, true) - std::begin(same));
+    }();
+
+    /// One sequence of each type, in their order, made at the first call and never destroyed. Not inline, so that the
+    /// library's instance makes the only ones.
+    static std::array<AbstractPrimitiveCollection const*, count> const& all() noexcept;
+
+private:
+    template <class U>
+    static AbstractPrimitiveCollection const* make() noexcept;
 };
 
 template <class... T>
-std::tuple<PrimitiveSequence<T>...> const& internal::UnownedSequences<internal::ValueTypes<T...>>::all() noexcept {
-    static NeverDestroyed<std::tuple<PrimitiveSequence<T>...> const> const all;
-    return *all;
+auto internal::UnownedSequences<internal::ValueTypes<T...>>::all() noexcept
+    -> std::array<AbstractPrimitiveCollection const*, count> const& {
+    static std::array<AbstractPrimitiveCollection const*, count> const all{make<T>()...};
+    return all;
 }
 
-/// The library makes and keeps one for every type of value that the libraries define, so that a plugin that takes a
-/// position never taken leaves nothing of its own in the library. A type that a program defines has one of the
-/// program's own.
+template <class... T>
+template <class U>
+AbstractPrimitiveCollection const* internal::UnownedSequences<internal::ValueTypes<T...>>::make() noexcept {
+    static NeverDestroyed<PrimitiveSequence<U> const> const made;
+    return &*made;
+}
+
+/// The library makes and keeps one for each type of value whose lists it makes, so that a plugin that takes a position
+/// never taken leaves nothing of its own in the library. Any other type, such as one that a program defines, has one of
+/// the program's own.
 extern template struct internal::UnownedSequences<internal::LibraryValueTypes>;
 
 template <class T>
 PrimitiveSequence<T> const& PrimitiveSequence<T>::none() noexcept {
     using Kept = internal::UnownedSequences<internal::LibraryValueTypes>;
-    if constexpr (Kept::holds<T>) {
-        return std::get<PrimitiveSequence>(Kept::all());
+    if constexpr (constexpr std::size_t index = Kept::indexOf<T>; index < Kept::count) {
+        return static_cast<PrimitiveSequence const&>(*Kept::all()[index]);
     } else {
         static NeverDestroyed<PrimitiveSequence const> const none;
         return *none;
