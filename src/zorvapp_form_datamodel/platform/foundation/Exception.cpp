@@ -13,7 +13,7 @@ std::string IException::convert_str(std::u16string const& text) const { return f
 std::u16string IException::convert_str(std::string const& text) const { return fl::i18n::utf8_to_ustring(text); }
 
 std::string IMsgIDException::get_error_id(resource_core::BaseMsgID const& message) {
-    return message.catalog() + ":" + message.key();
+    return message.catalog() + ':' + message.key();
 }
 
 }  // namespace foundation::core::except

@@ -44,7 +44,7 @@ struct AsUtf8 {
 
 std::string BaseMsgID::text() const {
     auto const sentence = std::ranges::find(sentences, m_key, &Sentence::key);
-    if (sentence == std::end(sentences)) return m_catalog + ":" + m_key;
+    if (sentence == std::end(sentences)) return m_catalog + ':' + m_key;
 
     std::string result;
     std::string_view rest = sentence->text;

@@ -27,7 +27,7 @@ Package AbstractMetaPackage::createRootPackage(std::u16string_view uri, std::str
 Package AbstractMetaPackage::createPackage(std::u16string_view name, Package const& parent) {
     auto package = MetaRegistry::getInstance().create<Package>(name);
     package->setParentPackage(parent);
-    package->setUri(parent->getUri() + (parent->getParentPackage() ? u"." : u"/") + package->getName());
+    package->setUri(parent->getUri() + (parent->getParentPackage() ? u'.' : u'/') + package->getName());
     return package;
 }
 

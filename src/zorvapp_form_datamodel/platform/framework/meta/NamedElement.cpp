@@ -9,7 +9,7 @@ NamedElement::Impl::Impl(Builtin metaClass, Model const& model, boost::uuids::uu
 
 std::u16string NamedElement::Impl::getQualifiedName() const {
     std::u16string const prefix = m_owner.isEmpty() ? u"" : m_owner->getQualifiedName();
-    return prefix.empty() ? m_name : prefix + u"." + m_name;
+    return prefix.empty() ? m_name : prefix + u'.' + m_name;
 }
 
 void NamedElement::Impl::setOwner(NamedElement const& owner) {
