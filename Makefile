@@ -24,6 +24,9 @@ BUILD = cmake --build --preset $(RELEASE) -j $(JOBS)
 INSTALLED = $(CURDIR)/build/installed
 # What check-install builds with each compiler, it builds with these; the chosen one comes first and builds the rest.
 CHECK_COMPILERS = $(CXX_COMMAND) $(filter-out $(CXX_COMMAND),g++ clang++)
+# The other compiler, whose library check-install serves to programs of both as well.
+OTHER_COMPILER = $(filter-out $(COMPILER),gcc clang)
+OTHER_RELEASE = release$(if $(filter clang,$(OTHER_COMPILER)),-clang)
 
 .PHONY: build test demo bench sanitize check-install lint format clean configure-release configure-sanitize \
     configure-threads
@@ -62,11 +65,14 @@ sanitize: configure-sanitize configure-threads
 # the scripting host builds and runs with g++ and clang++, each way that CMake and pkg-config link it; under C++17 the
 # headers fail in one plain error; all of these again from a moved copy. The package refuses a component that it does
 # not have. The libraries alone configure without the tools of the tests; built inside another project, they stay out
-# of its install unless asked in, write no compile database for it, and installed with it, serve its program.
+# of its install unless asked in, write no compile database for it, and installed with it, serve its program. Then the
+# library of the other compiler, in the folder where `make test` builds it with that compiler, is installed and serves
+# the same programs of either compiler: so each compiler's programs meet each compiler's library.
 check-install: configure-release
 	@tools/install-packages g++ clang pkgconf lld
 	$(BUILD) --target vxzorvapp_form_datamodel all_verify_interface_header_sets
-	rm -rf build/installed build/moved build/consumer build/pages build/without_tests build/embedded
+	rm -rf build/installed build/moved build/consumer build/pages build/without_tests build/embedded \
+	    build/installed-$(OTHER_COMPILER)
 	cmake --install build/$(RELEASE) --prefix build/installed >/dev/null
 	tools/check-headers build/installed/include $(JOBS) g++ clang++
 	cmake -S examples -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(INSTALLED) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND)
@@ -81,6 +87,11 @@ check-install: configure-release
 	tools/check-consumers build/installed build/consumers $(JOBS) $(CHECK_COMPILERS)
 	mv build/installed build/moved
 	tools/check-consumers build/moved build/consumers-moved $(JOBS) $(CHECK_COMPILERS)
+	@$(MAKE) --no-print-directory configure-release COMPILER=$(OTHER_COMPILER) >/dev/null
+	cmake --build --preset $(OTHER_RELEASE) -j $(JOBS) --target vxzorvapp_form_datamodel
+	cmake --install build/$(OTHER_RELEASE) --prefix build/installed-$(OTHER_COMPILER) >/dev/null
+	tools/check-consumers build/installed-$(OTHER_COMPILER) build/consumers-$(OTHER_COMPILER) $(JOBS) \
+	    $(filter-out $(CXX_COMMAND),g++ clang++) $(CXX_COMMAND)
 	cmake -S . -B build/without_tests -G Ninja -DFORM_BUILD_TESTS=OFF --no-warn-unused-cli \
 	    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 	cmake -S tests/embedded -B build/embedded -G Ninja -DFORM_SOURCE=$(CURDIR) -DCMAKE_CXX_COMPILER=$(CXX_COMMAND) \
@@ -112,5 +123,5 @@ clean:
 
 configure-release configure-sanitize configure-threads: configure-%:
 	@tools/install-packages $(LIBRARY_PACKAGES) $(if $(filter sanitize threads,$*),$(SANITIZER_PACKAGES)) libgtest-dev \
-	    libgmock-dev libbenchmark-dev
+	    libgmock-dev libbenchmark-dev g++ clang
 	cmake --preset $*$(PRESET_SUFFIX) -DFORM_BUILD_TESTS=ON -DFORM_BUILD_EXAMPLES=ON

@@ -1,8 +1,13 @@
 // Writes and reads each class-wide table of the library both through the program's own inline code, the typed setters
 // and getters of the headers, and through the library, its scripting host and its reflection by name: a program whose
 // compiler names a table apart from the library's would hold a table of its own, and read back here what the library
-// never saw. A pair freed by an undo stands beside a new one, at the same address where the allocator gives it.
+// never saw. A pair freed by an undo stands beside a new one, at the same address where the allocator gives it. Each
+// class's identity and meta-object are asked by its slot, as the inline code of the headers asks them: a library that
+// read more of the argument than a program of the other compiler passes would answer for another slot, or none.
+#include <cstdint>
+#include <dlfcn.h>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -155,12 +160,35 @@ struct BooleanValue {
     static auto const& unset() { return Impl::default_BooleanValue; }
 };
 
+/// Each class's identity is eight zeroed bytes of the library's own, apart from every other class's, and the package
+/// object gives its meta-object in its slot.
+template <class... X>
+void checkClasses(ClassList<X...>) {
+    auto const& package = MetaPackageZorvapp_form_datamodel::getInstance();
+    Dl_info library{};
+    dladdr(&package, &library);
+    std::set<void const*> identities;
+    auto const check = [&]<class Y>(std::type_identity<Y>) {
+        std::u16string const& name = Y::metaClass()->getName();
+        std::string const table = "the class " + std::string(name.begin(), name.end());
+        void const* const identity = Y::Uuid();
+        Dl_info holder{};
+        bool const held = dladdr(identity, &holder) && holder.dli_fbase == library.dli_fbase;
+        expect(held, table, "Uuid() lies outside the library");
+        // Only an address within the library is read: another may lie where nothing is mapped.
+        if (held) expect(*static_cast<std::uint64_t const*>(identity) == 0, table, "Uuid() points at bytes not zeroed");
+        expect(identities.insert(identity).second, table, "Uuid() is another class's too");
+        expect(package[Y::slot] == Y::metaClass(), table, "the package object gives another meta-object in its slot");
+    };
+    (check(std::type_identity<X>()), ...);
+}
+
 }  // namespace
 
 int main() {
     // These stand on statics that the library holds too: the check of the installed copy looks that the program defines
     // none of them itself.
-    expect(KeyValuePair::Uuid() != TransportableValue::Uuid(), "Uuid()", "two classes have one identity");
+    checkClasses(AllClasses());
     auto const refusesToRead = [](auto const& nowhere, std::string_view collection) {
         bool refused = false;
         try {
@@ -184,5 +212,5 @@ int main() {
                tesk::NameTable<tesk::COSPackage>::instance().find(package) == tesk::COSPackage::getPackage(package),
            "the host's packages", "the table that the headers reach lacks the form package");
     if (failures) return 1;
-    std::cout << "4 class-wide tables and the host's packages, each one table\n";
+    std::cout << "4 class-wide tables, the host's packages and the classes' identities, each one\n";
 }

@@ -61,7 +61,7 @@ private:
     Hints m_hints;
 };
 
-SequenceCore::SequenceCore(Place const& place, meta::Class const& memberClass, bool unique)
+SequenceCore::SequenceCore(Place const& place, meta::Class const& memberClass, WideBool unique)
     : ElementCollection(place, memberClass), m_unique(unique), m_hints{.mayRepeat = !unique} {}
 
 SequenceCore::~SequenceCore() = default;
@@ -335,7 +335,7 @@ void SequenceCore::basicAdd(ModelElement const& element) { append(element, true)
 
 void SequenceCore::link(ModelElement const& element) { append(element, false); }
 
-void SequenceCore::append(ModelElement const& element, bool mayRepeat) {
+void SequenceCore::append(ModelElement const& element, WideBool mayRepeat) {
     if (element.isEmpty()) return;
     checkClass(element);
     change([&] {

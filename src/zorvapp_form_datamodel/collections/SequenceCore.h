@@ -8,6 +8,7 @@
 #include "zorvapp_form_datamodel/collections/WrapperInterface.h"
 #include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
 #include "zorvapp_form_datamodel/platform/framework/RecordedVector.h"
+#include "zorvapp_form_datamodel/platform/framework/WideBool.h"
 
 namespace kz::zero {
 
@@ -51,7 +52,7 @@ public:
     std::unique_ptr<SavedState> save() final;
 
 protected:
-    SequenceCore(Place const& place, meta::Class const& memberClass, bool unique);
+    SequenceCore(Place const& place, meta::Class const& memberClass, WideBool unique);
 
     void addAll(std::vector<ModelElement> const& members) final;
 
@@ -157,7 +158,7 @@ private:
 
     void noteArrival(ModelElement const& element) noexcept;
     /// Appends with no upkeep; `mayRepeat` where the element may fill a slot already.
-    void append(ModelElement const& element, bool mayRepeat);
+    void append(ModelElement const& element, WideBool mayRepeat);
     void storeAt(std::size_t index, ModelElement const& element);
     /// Puts the element in the slot in place of what fills it, with no upkeep, and keeps the counts in step.
     void overwrite(std::size_t index, ModelElement const& element);

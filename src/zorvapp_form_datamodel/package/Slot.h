@@ -9,7 +9,10 @@ namespace zorvgui::internal::form::model {
 ///
 /// The order says what belongs to what: a type is followed by its properties and operations, an operation by its
 /// arguments, and an enumeration by its literals.
-enum class Slot : std::uint8_t {
+///
+/// It is as wide as an `int`, as the library's exported functions take it from a program's inline code: see
+/// `kz::zero::WideBool` for why.
+enum class Slot : std::uint32_t {
     RootPackage,
     Package_zorvgui,
     Package_internal,

@@ -1,12 +1,45 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <type_traits>
 
 #include "zorvapp_form_datamodel/platform/framework/IndexIterator.h"
+#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/Property.h"
+#include "zorvapp_form_datamodel/platform/utilities/FileType.h"
+#include "zorvapp_form_datamodel/platform/utilities/Range.h"
+#include "zorvapp_form_datamodel/values/Enumerations.h"
+#include "zorvapp_form_datamodel/values/Icon.h"
+#include "zorvapp_form_datamodel/values/LinkParam.h"
 #include "zorvapp_form_datamodel/values/PrimitiveCollection.h"
+#include "zorvapp_form_datamodel/values/UiMessage.h"
 
 namespace kz::zero {
+
+namespace internal {
+
+template <class... T>
+struct ValueTypes {};
+
+/// The types of value whose lists the library makes: its own types of value, and those of the values of its classes'
+/// lists.
+using LibraryValueTypes =
+    ValueTypes<std::u16string, zorvapp::internal::util::FileType, zorvapp::internal::util::Range,
+               zorvgui::internal::form::model::AccessoryPosition, zorvgui::internal::form::model::Alignment,
+               zorvgui::internal::form::model::Emphasis, zorvgui::internal::form::model::FieldWidth,
+               zorvgui::internal::form::model::HeadingLevel, zorvgui::internal::form::model::LabelPosition,
+               zorvgui::internal::form::model::MessageType, zorvgui::internal::form::model::Syntax,
+               zorvgui::internal::form::model::TabPosition, zorvgui::internal::form::model::Icon,
+               zorvgui::internal::form::model::LinkParam, zorvgui::internal::form::model::UiMessage>;
+
+/// The empty sequences of some types of value.
+template <class Types>
+struct UnownedSequences;
+
+}  // namespace internal
 
 /// Values in the order given. When its property is unique, a value that it holds already is silently left out.
 /// A position out of range is "InvalidValue".
@@ -58,11 +91,8 @@ public:
 private:
     friend iterator;
 
-    static PrimitiveSequence const& none() {
-        return static_cast<PrimitiveSequence const&>(Base::unowned(
-            typeid(PrimitiveSequence),
-            []() -> std::unique_ptr<AbstractPrimitiveCollection> { return std::make_unique<PrimitiveSequence>(); }));
-    }
+    /// An empty sequence that no collection has and nothing edits, where a position stands that was never taken.
+    static PrimitiveSequence const& none() noexcept;
 
     class SequenceInterface final : public GenericPrimitiveSequenceInterface {
     public:
@@ -122,5 +152,55 @@ private:
     mutable SequenceInterface m_interface{*this};
     bool const m_unique;
 };
+
+template <class... T>
+struct internal::UnownedSequences<internal::ValueTypes<T...>> {
+    static constexpr std::size_t count = sizeof...(T);
+
+    /// Where `U` stands among the types; `count` when it is none of them.
+    template <class U>
+    static constexpr std::size_t indexOf = [] {
+        constexpr bool same[] = {std::is_same_v<U, T>...};
+        return static_cast<std::size_t>(std::ranges::find(same, true) - std::begin(same));
+    }();
+
+    /// One sequence of each type, in their order, made at the first call and never destroyed. Not inline, so that the
+    /// library's instance makes the only ones.
+    static std::array<AbstractPrimitiveCollection const*, count> const& all() noexcept;
+
+private:
+    template <class U>
+    static AbstractPrimitiveCollection const* make() noexcept;
+};
+
+template <class... T>
+auto internal::UnownedSequences<internal::ValueTypes<T...>>::all() noexcept
+    -> std::array<AbstractPrimitiveCollection const*, count> const& {
+    static std::array<AbstractPrimitiveCollection const*, count> const all{make<T>()...};
+    return all;
+}
+
+template <class... T>
+template <class U>
+AbstractPrimitiveCollection const* internal::UnownedSequences<internal::ValueTypes<T...>>::make() noexcept {
+    static NeverDestroyed<PrimitiveSequence<U> const> const made;
+    return &*made;
+}
+
+/// The library makes and keeps one for each type of value whose lists it makes, so that a plugin that takes a position
+/// never taken leaves nothing of its own in the library. Any other type, such as one that a program defines, has one of
+/// the program's own.
+extern template struct internal::UnownedSequences<internal::LibraryValueTypes>;
+
+template <class T>
+PrimitiveSequence<T> const& PrimitiveSequence<T>::none() noexcept {
+    using Kept = internal::UnownedSequences<internal::LibraryValueTypes>;
+    if constexpr (constexpr std::size_t index = Kept::indexOf<T>; index < Kept::count) {
+        return static_cast<PrimitiveSequence const&>(*Kept::all()[index]);
+    } else {
+        static NeverDestroyed<PrimitiveSequence const> const none;
+        return *none;
+    }
+}
 
 }  // namespace kz::zero

@@ -59,3 +59,6 @@ constexpr TypeSupport valueTypes[] = {
 std::span<TypeSupport const> valueTypeSupport() { return valueTypes; }
 
 }  // namespace zorvgui::internal::form::model
+
+// The empty lists of these types, and of the others whose lists the library makes.
+template struct kz::zero::internal::UnownedSequences<kz::zero::internal::LibraryValueTypes>;

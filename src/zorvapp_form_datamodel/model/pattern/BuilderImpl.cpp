@@ -139,7 +139,7 @@ Value const* BuilderImpl::draftedValue(std::size_t index) const {
 
 // ---- Creating ----
 
-ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid) {
+ModelElement BuilderImpl::doCreate(kz::zero::WideBool deferred, boost::uuids::uuid const& uuid) {
     if (Orchestrator* const running = getOrchestrator()) {
         if (ModelElement made = running->getCreatedElement(*this)) return made;
         // A failure must doom the run, even if whoever started it catches the exception.
@@ -157,7 +157,7 @@ ModelElement BuilderImpl::doCreate(bool deferred, boost::uuids::uuid const& uuid
     return element;
 }
 
-ModelElement BuilderImpl::build(bool deferred, boost::uuids::uuid const& uuid) {
+ModelElement BuilderImpl::build(kz::zero::WideBool deferred, boost::uuids::uuid const& uuid) {
     ModelElement element = getModel()->adopt(construct(uuid));
     getOrchestrator()->setCreatedElement(*this, element);
 
@@ -206,7 +206,7 @@ void BuilderImpl::cascadeCreation(Element& element) const {
     }
 }
 
-void BuilderImpl::checkDrafts(bool deferred) const {
+void BuilderImpl::checkDrafts(kz::zero::WideBool deferred) const {
     checkValues(getModel());
     if (deferred || m_children.empty()) return;
     std::vector<BuilderImpl const*> unchecked{this};

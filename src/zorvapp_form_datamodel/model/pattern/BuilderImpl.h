@@ -63,14 +63,14 @@ private:
     /// Takes nested child builders apart without recursion, however deep they go.
     void releaseChildren() noexcept;
 
-    ModelElement doCreate(bool deferred, boost::uuids::uuid const& uuid) final;
+    ModelElement doCreate(kz::zero::WideBool deferred, boost::uuids::uuid const& uuid) final;
     /// Lets each property refuse the values and children drafted for it, in this builder and, unless the element is
     /// deferred, in every nested one, before the run makes anything.
-    void checkDrafts(bool deferred) const;
+    void checkDrafts(kz::zero::WideBool deferred) const;
     /// Lets each property refuse the values drafted for it, for an element of `model`.
     void checkValues(kz::zero::Model const& model) const;
     /// The element with its values, reported unless it is deferred; its children are left to `cascadeCreation`.
-    ModelElement build(bool deferred, boost::uuids::uuid const& uuid);
+    ModelElement build(kz::zero::WideBool deferred, boost::uuids::uuid const& uuid);
     void cascadeCreation(Element& element) const;
     std::vector<PendingChild> pendingChildren() const;
     ModelElement createChild(Builder& child) const;

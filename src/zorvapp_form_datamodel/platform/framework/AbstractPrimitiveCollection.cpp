@@ -1,11 +1,5 @@
 #include "zorvapp_form_datamodel/platform/framework/AbstractPrimitiveCollection.h"
 
-#include <map>
-#include <mutex>
-#include <typeindex>
-
-#include "zorvapp_form_datamodel/platform/framework/NeverDestroyed.h"
-
 namespace kz::zero {
 namespace {
 
@@ -18,18 +12,6 @@ std::vector<Value> itemsOf(Value const& contents) {
 }
 
 }  // namespace
-
-AbstractPrimitiveCollection const& AbstractPrimitiveCollection::unowned(std::type_info const& kind, Make make) {
-    struct Made {
-        std::mutex mutex;
-        std::map<std::type_index, std::unique_ptr<AbstractPrimitiveCollection>> byKind;
-    };
-    static NeverDestroyed<Made> const made;
-    std::lock_guard const lock((*made).mutex);
-    std::unique_ptr<AbstractPrimitiveCollection>& collection = (*made).byKind[kind];
-    if (!collection) collection = make();
-    return *collection;
-}
 
 void AbstractPrimitiveCollection::assign(Value const& contents) {
     if (contents.kind < ValueFlags::Sequence || !contents.type || contents.type != getCollectionType())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <typeinfo>
 #include <vector>
 
 #include "zorvapp_form_datamodel/platform/framework/AbstractOwnedCollection.h"
@@ -41,12 +40,6 @@ public:
 
 protected:
     using AbstractOwnedCollection::AbstractOwnedCollection;
-
-    using Make = std::unique_ptr<AbstractPrimitiveCollection> (*)();
-    /// An empty collection of the class `kind` that no owner has and nothing edits, where a position may stand that was
-    /// never taken. `make` makes it at the first call for its class, in the program or the library, and it lives on
-    /// past the exit handlers.
-    static AbstractPrimitiveCollection const& unowned(std::type_info const& kind, Make make);
 };
 
 }  // namespace kz::zero

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "zorvapp_form_datamodel/platform/framework/Storage.h"
+#include "zorvapp_form_datamodel/platform/framework/WideBool.h"
 
 namespace kz::zero {
 
@@ -43,7 +44,7 @@ protected:
     Builder(Builder&&) noexcept = default;
     Builder& operator=(Builder&&) noexcept = default;
 
-    virtual ModelElement doCreate(bool deferred, boost::uuids::uuid const& uuid) = 0;
+    virtual ModelElement doCreate(WideBool deferred, boost::uuids::uuid const& uuid) = 0;
 
     void markSet(std::size_t index) { m_setFlags.set(index); }
     /// The run in which the builder takes part; null outside one.

@@ -123,7 +123,7 @@ ModelElement Model::Impl::resolveProxy(ModelElement const& proxy) const {
     return id.model ? Directory::instance().find(*id.model, *uuid) : findElement(*uuid);
 }
 
-ProxyId ModelElement::Impl::getPersistentProxyId(bool withinOwnModel) const {
+ProxyId ModelElement::Impl::getPersistentProxyId(WideBool withinOwnModel) const {
     return {{std::u16string(uuidScheme), fl::i18n::utf8_to_ustring(identifier())},
             boost::make_optional(!withinOwnModel, idOfModel(m_modelSerial))};
 }

@@ -8,6 +8,7 @@
 #include "zorvapp_form_datamodel/platform/framework/ProxyId.h"
 #include "zorvapp_form_datamodel/platform/framework/Transaction.h"
 #include "zorvapp_form_datamodel/platform/framework/Value.h"
+#include "zorvapp_form_datamodel/platform/framework/WideBool.h"
 
 namespace kz::zero {
 
@@ -150,7 +151,7 @@ public:
     /// What a proxy stands for; nothing for any other element.
     boost::optional<ProxyId> getProxyId() const;
     /// The id under which a proxy refers to this element, from within its own model or from another.
-    ProxyId getPersistentProxyId(bool withinOwnModel) const;
+    ProxyId getPersistentProxyId(WideBool withinOwnModel) const;
     /// Raises "CannotModifyProxy" for a proxy.
     void refuseProxy() const {
         if (m_proxy) reportProxy();

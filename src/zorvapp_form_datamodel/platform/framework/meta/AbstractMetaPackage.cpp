@@ -31,7 +31,7 @@ Package AbstractMetaPackage::createPackage(std::u16string_view name, Package con
     return package;
 }
 
-Class AbstractMetaPackage::createClass(std::u16string_view name, bool isAbstract, std::string_view uuid) {
+Class AbstractMetaPackage::createClass(std::u16string_view name, WideBool isAbstract, std::string_view uuid) {
     auto created = create<Class>(name, uuid);
     created->setIsAbstract(isAbstract);
     return created;
@@ -41,7 +41,7 @@ DataType AbstractMetaPackage::createDataType(std::u16string_view name, std::stri
     return create<DataType>(name, uuid);
 }
 
-Property AbstractMetaPackage::createProperty(std::u16string_view name, ValueFlags flags, bool isComposite,
+Property AbstractMetaPackage::createProperty(std::u16string_view name, ValueFlags flags, WideBool isComposite,
                                              std::string_view uuid) {
     auto property = create<Property>(name, uuid);
     property->setFlags(flags);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "zorvapp_form_datamodel/platform/framework/WideBool.h"
 #include "zorvapp_form_datamodel/platform/framework/meta/MetaRegistry.h"
 
 namespace kz::zero::meta {
@@ -15,9 +16,10 @@ public:
     static Package createRootPackage(std::u16string_view uri, std::string_view uuid);
     /// Its URI is the root's, a slash and its own qualified name.
     static Package createPackage(std::u16string_view name, Package const& parent);
-    static Class createClass(std::u16string_view name, bool isAbstract, std::string_view uuid);
+    static Class createClass(std::u16string_view name, WideBool isAbstract, std::string_view uuid);
     static DataType createDataType(std::u16string_view name, std::string_view uuid);
-    static Property createProperty(std::u16string_view name, ValueFlags flags, bool isComposite, std::string_view uuid);
+    static Property createProperty(std::u16string_view name, ValueFlags flags, WideBool isComposite,
+                                   std::string_view uuid);
     static Operation createOperation(std::u16string_view name, std::string_view uuid);
     static Argument createArgument(std::u16string_view name, std::string_view uuid);
     static Enum createEnum(std::u16string_view name, std::string_view uuid);

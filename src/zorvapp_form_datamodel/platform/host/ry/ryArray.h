@@ -72,13 +72,15 @@ struct ryArray::Field {
     ryArray value;
 };
 
+// Inline, so that the library keeps its copies to itself: a plugin of another compiler must not reach the library's
+// copy of one that takes a `bool` (see `kz::zero::WideBool`).
 template <ryNumber T>
-ryArray ryCreateNumericMatrix(std::vector<T> numbers) {
+inline ryArray ryCreateNumericMatrix(std::vector<T> numbers) {
     return ryArray(std::move(numbers));
 }
 
 template <ryNumber T>
-ryArray ryCreateNumericScalar(T number) {
+inline ryArray ryCreateNumericScalar(T number) {
     return ryArray(std::vector<T>(1, number));
 }
 
