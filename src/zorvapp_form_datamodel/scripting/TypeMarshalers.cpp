@@ -9,9 +9,7 @@
 #include "zorvapp_form_datamodel/package/MetaPackageZorvapp_form_datamodel.h"
 #include "zorvapp_form_datamodel/platform/host/lq/Registrar.h"
 #include "zorvapp_form_datamodel/scripting/PolicyBasedEnumValueMarshaler.h"
-#include "zorvapp_form_datamodel/values/Icon.h"
-#include "zorvapp_form_datamodel/values/LinkParam.h"
-#include "zorvapp_form_datamodel/values/UiMessage.h"
+#include "zorvapp_form_datamodel/values/ValueTypes.h"
 
 namespace zorvgui::internal::form::model::lq {
 namespace {
@@ -24,10 +22,13 @@ template <class T>
 using MarshalerOf = std::conditional_t<std::is_enum_v<T>, kz::zero::lq::PolicyBasedEnumValueMarshaler<T>,
                                        kz::zero::lq::PolicyBasedValueMarshaler<T>>;
 
+template <class Types>
+class MarshalerRegistration;
+
 /// Keeps the types whose marshalers it registered, so that a registration that fails part-way withdraws them without
 /// looking anything up: looking a type up by its name allocates, and memory may be what has run out.
 template <class... T>
-class MarshalerRegistration {
+class MarshalerRegistration<TypeList<T...>> {
 public:
     constexpr MarshalerRegistration() noexcept = default;
     MarshalerRegistration(MarshalerRegistration const&) = delete;
@@ -71,9 +72,7 @@ private:
 };
 
 /// Constant-initialized: there before any static initializer of the library runs.
-constinit MarshalerRegistration<AccessoryPosition, Alignment, Emphasis, FieldWidth, HeadingLevel, LabelPosition,
-                                MessageType, Syntax, TabPosition, Icon, LinkParam, UiMessage>
-    registration;
+constinit MarshalerRegistration<ValueTypes> registration;
 
 /// No exception may leave a static initializer. One that runs out of memory leaves nothing registered; the package's
 /// registration tries again, so a host that loads the library hears of it from the entry point.

@@ -11,29 +11,19 @@
 #include "zorvapp_form_datamodel/platform/framework/meta/Property.h"
 #include "zorvapp_form_datamodel/platform/utilities/FileType.h"
 #include "zorvapp_form_datamodel/platform/utilities/Range.h"
-#include "zorvapp_form_datamodel/values/Enumerations.h"
-#include "zorvapp_form_datamodel/values/Icon.h"
-#include "zorvapp_form_datamodel/values/LinkParam.h"
 #include "zorvapp_form_datamodel/values/PrimitiveCollection.h"
-#include "zorvapp_form_datamodel/values/UiMessage.h"
+#include "zorvapp_form_datamodel/values/ValueTypes.h"
 
 namespace kz::zero {
 
 namespace internal {
 
-template <class... T>
-struct ValueTypes {};
-
 /// The types of value whose lists the library makes: its own types of value, and those of the values of its classes'
 /// lists.
 using LibraryValueTypes =
-    ValueTypes<std::u16string, zorvapp::internal::util::FileType, zorvapp::internal::util::Range,
-               zorvgui::internal::form::model::AccessoryPosition, zorvgui::internal::form::model::Alignment,
-               zorvgui::internal::form::model::Emphasis, zorvgui::internal::form::model::FieldWidth,
-               zorvgui::internal::form::model::HeadingLevel, zorvgui::internal::form::model::LabelPosition,
-               zorvgui::internal::form::model::MessageType, zorvgui::internal::form::model::Syntax,
-               zorvgui::internal::form::model::TabPosition, zorvgui::internal::form::model::Icon,
-               zorvgui::internal::form::model::LinkParam, zorvgui::internal::form::model::UiMessage>;
+    decltype(zorvgui::internal::form::model::prepend<std::u16string, zorvapp::internal::util::FileType,
+                                                     zorvapp::internal::util::Range>(
+        zorvgui::internal::form::model::ValueTypes()));
 
 /// The empty sequences of some types of value.
 template <class Types>
@@ -154,7 +144,7 @@ private:
 };
 
 template <class... T>
-struct internal::UnownedSequences<internal::ValueTypes<T...>> {
+struct internal::UnownedSequences<zorvgui::internal::form::model::TypeList<T...>> {
     static constexpr std::size_t count = sizeof...(T);
 
     /// Where `U` stands among the types; `count` when it is none of them.
@@ -174,7 +164,7 @@ private:
 };
 
 template <class... T>
-auto internal::UnownedSequences<internal::ValueTypes<T...>>::all() noexcept
+auto internal::UnownedSequences<zorvgui::internal::form::model::TypeList<T...>>::all() noexcept
     -> std::array<AbstractPrimitiveCollection const*, count> const& {
     static std::array<AbstractPrimitiveCollection const*, count> const all{make<T>()...};
     return all;
@@ -182,7 +172,8 @@ auto internal::UnownedSequences<internal::ValueTypes<T...>>::all() noexcept
 
 template <class... T>
 template <class U>
-AbstractPrimitiveCollection const* internal::UnownedSequences<internal::ValueTypes<T...>>::make() noexcept {
+AbstractPrimitiveCollection const*
+internal::UnownedSequences<zorvgui::internal::form::model::TypeList<T...>>::make() noexcept {
     static NeverDestroyed<PrimitiveSequence<U> const> const made;
     return &*made;
 }
